@@ -1,0 +1,70 @@
+#pragma once
+
+#include "tptFilter.h"
+
+// Asymmetric waveshaper: pre gain and pre shelf, a split into the positive and
+// negative half-wave (each with its own drive, curve and output gain), a DC
+// blocker and a post low-pass.
+class saturator
+{
+public:
+    using curveFunction = double (*)(const saturator&, double);
+
+    saturator();
+
+    void prepare(double sampleRate);
+    // Curve types: 0 quadratic, 1 hard, 2 soft, 3 tube, 4 erf, 5 tanh,
+    // 6 Langevin, 7 knee; any other value selects the quadratic.
+    void setPositiveCurve(int type);
+    void setNegativeCurve(int type);
+    double processSample(double x);
+    // Clears the DC blocker and the filter states; settings stay.
+    void reset();
+
+    static double quadraticCurve(const saturator& s, double x);
+    static double hardCurve(const saturator& s, double x);
+    static double softCurve(const saturator& s, double x);
+    static double tubeCurve(const saturator& s, double x);
+    static double erfCurve(const saturator& s, double x);
+    static double tanhCurve(const saturator& s, double x);
+    static double langevinCurve(const saturator& s, double x);
+    static double kneeCurvePositive(const saturator& s, double x);
+    static double kneeCurveNegative(const saturator& s, double x);
+
+private:
+    static curveFunction curveForType(int type, curveFunction kneeCurve);
+
+    curveFunction positiveCurve = &quadraticCurve;
+    curveFunction negativeCurve = &quadraticCurve;
+
+public:
+    double preGain = 1.0;
+    double posPreGain = 1.0;
+    double negPreGain = 1.0;
+    double posPostGain = 1.0;
+    double negPostGain = 1.0;
+    double tubeQ = 1.0;
+    double tubeDistortion = 1.0;
+
+private:
+    double quadraticThreshold = 1.0 / 3.0;
+    double kneeStartPositive = 0.2;
+    double kneeStartNegative = 0.2;
+    double kneeWidthPositive = 0.3;
+    double kneeWidthNegative = 0.3;
+    double kneeCeilingPositive = 0.35;
+    double kneeCeilingNegative = 0.35;
+    double erfP = 0.3275911;
+    double erfA1 = 0.254829592;
+    double erfA2 = -0.284496736;
+    double erfA3 = 1.421413741;
+    double erfA4 = -1.453152027;
+    double erfA5 = 1.061405429;
+    double dcInput = 0.0;
+    double dcOutput = 0.0;
+    double dcCoefficient = 0.999;
+
+public:
+    tptFilter preFilter { &tptFilter::shelfOutput };
+    tptFilter postFilter { &tptFilter::lowpassOutput };
+};

@@ -1,0 +1,43 @@
+#include "tapLine.h"
+
+#include <algorithm>
+
+tapLine::tapLine()
+    : buffer(bufferSize, 0.0)
+{
+}
+
+void tapLine::restart(int newLength, std::initializer_list<int> tapPositions)
+{
+    length = std::clamp(newLength, 0, bufferSize);
+    const int lastIndex = std::max(length - 1, 0);
+
+    numTaps = 0;
+    for (int position : tapPositions)
+    {
+        if (numTaps == maxTaps)
+            break;
+        tapPosition[numTaps] = std::clamp(position, 0, lastIndex);
+        tapIndex[numTaps] = tapPosition[numTaps];
+        ++numTaps;
+    }
+
+    // Every index stays below max(length, 1) until the next restart, so only
+    // that part of the buffer can be read.
+    std::fill(buffer.begin(), buffer.begin() + lastIndex + 1, 0.0);
+    writeIndex = 0;
+}
+
+double tapLine::process(double x)
+{
+    const double out = buffer[writeIndex];
+    buffer[writeIndex] = x;
+
+    if (++writeIndex >= length)
+        writeIndex = 0;
+    for (int t = 0; t < numTaps; ++t)
+        if (++tapIndex[t] >= length)
+            tapIndex[t] = 0;
+
+    return out;
+}
