@@ -1,5 +1,64 @@
 #include "VorlAudioProcessor.h"
 
+#include "BinaryData.h"
+
+#include <cmath>
+
+namespace
+{
+// Design frequencies stay below Nyquist at low sample rates; from 44.1 kHz
+// up, the 20 kHz maximum of every frequency knob passes unchanged.
+double belowNyquist (double frequency, double sampleRate)
+{
+    return juce::jmin (frequency, sampleRate * 0.49);
+}
+
+float decibelsToGain (float decibels) { return (float) std::pow (10.0, decibels / 20.0); }
+
+struct vintageStyle
+{
+    const char* impulseA;
+    int sizeA;
+    const char* impulseB;
+    int sizeB;
+};
+
+// Impulse responses of styles 1 to 7.
+const vintageStyle vintageStyles[7] = {
+    { BinaryData::one_wav, BinaryData::one_wavSize, BinaryData::dis_wav, BinaryData::dis_wavSize },
+    { BinaryData::two_wav, BinaryData::two_wavSize, BinaryData::cn_wav, BinaryData::cn_wavSize },
+    { BinaryData::three_wav, BinaryData::three_wavSize, BinaryData::sen_wav, BinaryData::sen_wavSize },
+    { BinaryData::four_wav, BinaryData::four_wavSize, BinaryData::dc_wav, BinaryData::dc_wavSize },
+    { BinaryData::five_wav, BinaryData::five_wavSize, BinaryData::dis_wav, BinaryData::dis_wavSize },
+    { BinaryData::six_wav, BinaryData::six_wavSize, BinaryData::sen_wav, BinaryData::sen_wavSize },
+    { BinaryData::seven_wav, BinaryData::seven_wavSize, BinaryData::cn_wav, BinaryData::cn_wavSize },
+};
+
+void loadImpulse (juce::dsp::Convolution& engine, const char* data, int size)
+{
+    engine.loadImpulseResponse (data, (size_t) size, juce::dsp::Convolution::Stereo::yes,
+                                juce::dsp::Convolution::Trim::no, (size_t) size,
+                                juce::dsp::Convolution::Normalise::yes);
+}
+
+void setPair (juce::IIRFilter (&pair)[2], const juce::IIRCoefficients& coefficients)
+{
+    pair[0].setCoefficients (coefficients);
+    pair[1].setCoefficients (coefficients);
+}
+
+void resetPair (juce::IIRFilter (&pair)[2])
+{
+    pair[0].reset();
+    pair[1].reset();
+}
+
+double filtered (juce::IIRFilter& filter, double x)
+{
+    return (double) filter.processSingleSampleRaw ((float) x);
+}
+}
+
 VorlAudioProcessor::VorlAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
@@ -8,6 +67,15 @@ VorlAudioProcessor::VorlAudioProcessor()
 {
     for (size_t i = 0; i < vorlParameters.size(); ++i)
         rawValues[i] = parameters.getRawParameterValue (vorlParameters[i].id);
+
+    loadVintageImpulseA (1);
+    loadVintageImpulseB (1);
+
+    const float gains[8] = { 0.0f, 33.0f, 25.0f, 25.0f, 30.0f, 31.0f, 30.0f, 25.0f };
+    for (size_t i = 0; i < vintageGainDb.size(); ++i)
+        vintageGainDb[i] = gains[i];
+
+    createAndReadPresetFiles();
 
     presetIndex = 0;
     eqPresetIndex = 0;
@@ -116,12 +184,234 @@ void VorlAudioProcessor::updateParameterCache()
 
 const juce::String VorlAudioProcessor::getName() const { return "Vorl"; }
 
-void VorlAudioProcessor::prepareToPlay (double, int)
+void VorlAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
     updateParameterCache();
+
+    delayL.clear();
+    delayR.clear();
+    chorusDelayL.clear();
+    chorusDelayR.clear();
+
+    resetEqFilters();
+
+    for (auto& s : saturators)
+        s.prepare (sampleRate);
+
+    for (auto* line : { &chorusDelayL, &chorusDelayR })
+    {
+        line->timeMs = cDelay;
+        line->sampleRate = sampleRate;
+        line->prepare();
+    }
+
+    for (auto* lfo : { &chorusLfo1, &chorusLfo2, &chorusLfo3 })
+        lfo->prepare (sampleRate);
+
+    resetPair (chorusFilter);
+
+    reverb.sampleRate = sampleRate;
+    reverb.filterInterval = (int) (sampleRate / 1000.0);
+    reverb.reset();
+    reverb.setParameter (1, 0.87f);
+    reverb.setParameter (2, 1.0f);
+    reverb.setParameter (4, 0.0f);
+    reverb.setParameter (6, 1.0f);
+    reverb.setParameter (8, 1.0f);
+    reverb.setParameter (7, 1.0f);
+
+    speedLfo.prepare (sampleRate);
+
+    resetPair (shelfBoost);
+    resetPair (shelfCut);
+
+    for (auto* line : { &delayL, &delayR })
+    {
+        line->timeMs = delayTime;
+        line->sampleRate = sampleRate;
+        line->prepare();
+    }
+
+    processSpec = { sampleRate, (juce::uint32) juce::jmax (1, samplesPerBlock), 2 };
+    convolutionA.prepare (processSpec);
+    convolutionB.prepare (processSpec);
+
+    vintageBuffer.setSize (2, (int) processSpec.maximumBlockSize, false, false, true);
+
+    if (resumePending)
+    {
+        suspendProcessing (false);
+        resumePending = false;
+    }
 }
 
 void VorlAudioProcessor::releaseResources() {}
+
+void VorlAudioProcessor::resetEqFilters()
+{
+    for (auto* pair : { &eqHighPass, &eqLowShelf, &eqPeak1, &eqPeak2, &eqPeak3, &eqHighShelf, &eqLowPass })
+        resetPair (*pair);
+}
+
+void VorlAudioProcessor::resetDspState()
+{
+    resetEqFilters();
+    reverb.reset();
+    resetPair (shelfBoost);
+    delayL.clear();
+    delayR.clear();
+    chorusDelayL.clear();
+    chorusDelayR.clear();
+    for (auto& s : saturators)
+        s.reset();
+}
+
+float VorlAudioProcessor::getDivisionTime (int index, bool asRate) const
+{
+    const float bpm = hostBpm;
+    const auto T = [bpm] (float n) { return n / bpm; };
+    const auto triple = [] (float t) { return 2.0f * t + t; };
+    const auto twoThirds = [] (float t) { return (float) ((double) t / 1.5); };
+
+    float period = 0.0f;
+    switch (index)
+    {
+        case 0:  period = triple (T (7500.0f)); break;
+        case 1:  period = T (7500.0f); break;
+        case 2:  period = twoThirds (T (7500.0f)); break;
+        case 3:  period = twoThirds (T (15000.0f)); break;
+        case 4:  period = T (15000.0f); break;
+        case 5:  period = triple (T (15000.0f)); break;
+        case 6:  period = twoThirds (T (30000.0f)); break;
+        case 7:  period = T (30000.0f); break;
+        case 8:  period = triple (T (30000.0f)); break;
+        case 9:  period = twoThirds (T (60000.0f)); break;
+        case 10: period = T (60000.0f); break;
+        case 11: period = triple (T (60000.0f)); break;
+        case 12: period = twoThirds (T (120000.0f)); break;
+        case 13: period = T (120000.0f); break;
+        case 14: period = triple (T (120000.0f)); break;
+        case 15: period = T (240000.0f); break;
+        case 16: period = T (480000.0f); break;
+        case 17: period = T (960000.0f); break;
+        default: return 0.0f;
+    }
+
+    return asRate ? 1000.0f / period : period;
+}
+
+int VorlAudioProcessor::divisionForKnob (float value, float knobMaximum, int listSize)
+{
+    const float m = value / knobMaximum * (float) (listSize - 1);
+
+    for (int i = 0; i < listSize; ++i)
+        if ((float) i < m && m <= (float) (i + 1))
+            return i;
+
+    return 0;
+}
+
+float VorlAudioProcessor::syncedValue (std::atomic<bool>& sync, const std::atomic<float>& knob, float knobMaximum,
+                                       const juce::StringArray& list, divisionText& text, bool asRate)
+{
+    if (! sync)
+        return knob;
+
+    const int index = divisionForKnob (knob, knobMaximum, list.size());
+    text.select (index);
+    return getDivisionTime (index, asRate);
+}
+
+void VorlAudioProcessor::loadVintageImpulseA (int style)
+{
+    if (juce::isPositiveAndBelow (style - 1, 7))
+        loadImpulse (convolutionA, vintageStyles[style - 1].impulseA, vintageStyles[style - 1].sizeA);
+}
+
+void VorlAudioProcessor::loadVintageImpulseB (int style)
+{
+    if (juce::isPositiveAndBelow (style - 1, 7))
+        loadImpulse (convolutionB, vintageStyles[style - 1].impulseB, vintageStyles[style - 1].sizeB);
+}
+
+VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLength)
+{
+    const double sr = getSampleRate();
+    blockSettings b {};
+    b.blockLength = blockLength;
+
+    b.e = eqOverall / 100.0f;
+    b.d = distOverall / 100.0f;
+    b.c = chorusOverall / 100.0f;
+    b.vm = verbOverall / 100.0f;
+    b.hm = speed / 100.0f;
+    b.S = theSauce / 100.0f;
+    b.depth = cDepth / 100.0f;
+    b.cosA = std::cos (cStereo.load());
+    b.sinA = std::sin (cStereo.load());
+
+    const auto f = [sr] (const std::atomic<float>& hz) { return belowNyquist (hz, sr); };
+
+    setPair (eqHighPass, juce::IIRCoefficients::makeHighPass (sr, f (eqHpf), 0.8));
+    setPair (eqLowShelf, juce::IIRCoefficients::makeLowShelf (sr, f (eqLfc), eqLq, (float) std::pow (10.0, eqLg / 18.8695)));
+    setPair (eqPeak1, juce::IIRCoefficients::makePeakFilter (sr, f (eq1Fc), eq1Q, decibelsToGain (eq1G)));
+    setPair (eqPeak2, juce::IIRCoefficients::makePeakFilter (sr, f (eq2Fc), eq2Q, decibelsToGain (eq2G)));
+    setPair (eqPeak3, juce::IIRCoefficients::makePeakFilter (sr, f (eq3Fc), eq3Q, decibelsToGain (eq3G)));
+    setPair (eqHighShelf, juce::IIRCoefficients::makeHighShelf (sr, f (eqHfc), eqHq, decibelsToGain (eqHg)));
+    setPair (eqLowPass, juce::IIRCoefficients::makeLowPass (sr, f (eqLpf), 0.8));
+
+    for (auto& s : saturators)
+    {
+        s.setPositiveCurve (posCurveType);
+        s.setNegativeCurve (negCurveType);
+        s.preGain = std::pow (10.0, dPreGain / 20.0);
+        s.preFilter.gainMinusOne = std::pow (10.0, dPreFilterGain / 20.0) - 1.0;
+        s.posPreGain = std::pow (10.0, dPosPre / 20.0);
+        s.negPreGain = std::pow (10.0, dNegPre / 20.0);
+        s.posPostGain = std::pow (10.0, dPosPost / 20.0);
+        s.negPostGain = std::pow (10.0, dNegPost / 20.0);
+        if (const float bias = dTubeQ / 100.0f; bias != 0.0f)
+            s.tubeQ = bias;
+        s.tubeDistortion = dChar;
+        s.postFilter.setCutoff (dPostCutoff);
+    }
+
+    b.rate1 = syncedValue (lfo1BpmSync, cLfo1, 20.0f, lfoDivisions, lfo1DivisionName, true);
+    b.rate2 = syncedValue (lfo2BpmSync, cLfo2, 20.0f, lfoDivisions, lfo2DivisionName, true);
+    b.rate3 = syncedValue (lfo3BpmSync, cLfo3, 20.0f, lfoDivisions, lfo3DivisionName, true);
+
+    setPair (chorusFilter, juce::IIRCoefficients::makeHighPass (sr, f (cFc), 0.8));
+    if (cType == 2)
+        setPair (chorusFilter, juce::IIRCoefficients::makeLowPass (sr, f (cFc), 0.8));
+    b.filterChorus = cType == 1 || cType == 2;
+    b.wave1 = cWave1;
+    b.wave2 = cWave2;
+    b.wave3 = cWave3;
+
+    reverb.setParameter (1, vDensity / 100.0f);
+    reverb.setParameter (2, vBandpass / 100.0f);
+    reverb.setParameter (4, vPre / 100.0f);
+    reverb.setParameter (8, vEarlyMix / 100.0f);
+    reverb.setParameter (3, vDecay / 100.0f);
+    reverb.setParameter (0, vDamp / 100.0f);
+    if (const float s = vSize / 100.0f; s != reverb.appliedSize)
+    {
+        reverb.appliedSize = s;
+        reverb.setParameter (5, s);
+    }
+
+    b.delayMs = syncedValue (delayBpmSync, delayTime, 1000.0f, delayDivisions, delayDivisionName, false);
+    b.speedRate = syncedValue (speedBpmSync, size, 20.0f, lfoDivisions, speedDivisionName, true);
+
+    setPair (shelfBoost, juce::IIRCoefficients::makeHighShelf (sr, f (highShelf), 1.0, (float) std::pow (10.0, 0.45)));
+    setPair (shelfCut, juce::IIRCoefficients::makeHighShelf (sr, f (highShelf), 1.0, (float) std::pow (10.0, -0.45)));
+
+    const int style = vintageIndex;
+    b.vintage = juce::isPositiveAndBelow (style - 1, 7);
+    b.G = b.vintage ? std::pow (10.0, (double) (vintageGainDb[(size_t) style] / 20.0f)) : 1.0;
+
+    return b;
+}
 
 void VorlAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
@@ -131,11 +421,156 @@ void VorlAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
         resumePending = false;
     }
 
+    juce::ScopedNoDenormals noDenormals;
+
+    if (auto* head = getPlayHead())
+        if (const auto position = head->getPosition())
+            if (const auto bpm = position->getBpm(); bpm.hasValue() && *bpm > 0.0)
+                hostBpm = (float) *bpm;
+
     updateParameterCache();
 
-    // A mono input feeding a stereo output leaves the second channel unfilled.
-    if (getTotalNumInputChannels() == 1 && buffer.getNumChannels() == 2)
-        buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
+    const int length = buffer.getNumSamples();
+    const auto settings = setUpBlock (length);
+
+    // A mono input feeding a stereo output leaves the second channel unfilled,
+    // so the mono input feeds both sides of the chain.
+    const bool monoInput = buffer.getNumChannels() < 2 || getTotalNumInputChannels() == 1;
+
+    // The vintage copy holds at most the prepared block size; a longer block
+    // runs in sections of that size.
+    const int section = juce::jmax (1, vintageBuffer.getNumSamples());
+    for (int start = 0; start < length; start += section)
+        processSection (buffer, start, juce::jmin (section, length - start), monoInput, settings);
+}
+
+void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int start, int length,
+                                         bool monoInput, const blockSettings& b)
+{
+    const int channels = buffer.getNumChannels();
+    const float* inL = buffer.getReadPointer (0, start);
+    const float* inR = monoInput ? inL : buffer.getReadPointer (1, start);
+
+    const float* vintageL = nullptr;
+    const float* vintageR = nullptr;
+
+    if (b.vintage && vintageBuffer.getNumSamples() >= length)
+    {
+        const int vintageChannels = channels < 2 ? 1 : 2;
+        vintageBuffer.copyFrom (0, 0, inL, length);
+        if (vintageChannels == 2)
+            vintageBuffer.copyFrom (1, 0, inR, length);
+
+        auto block = juce::dsp::AudioBlock<float> (vintageBuffer)
+                         .getSubsetChannelBlock (0, (size_t) vintageChannels)
+                         .getSubBlock (0, (size_t) length);
+        convolutionA.process (juce::dsp::ProcessContextReplacing<float> (block));
+        convolutionB.process (juce::dsp::ProcessContextReplacing<float> (block));
+
+        vintageL = vintageBuffer.getReadPointer (0);
+        vintageR = vintageBuffer.getReadPointer (vintageChannels - 1);
+    }
+
+    float* outL = buffer.getWritePointer (0, start);
+    float* outR = channels > 1 ? buffer.getWritePointer (1, start) : nullptr;
+
+    const double e = b.e, oneMinusE = 1.0f - b.e;
+    const double d = b.d, oneMinusD = 1.0f - b.d;
+    const double c = b.c, oneMinusC = 1.0f - b.c;
+    const double vm = b.vm, oneMinusVm = 1.0f - b.vm;
+    const double hm = b.hm, oneMinusHm = 1.0f - b.hm;
+    const double S = b.S, oneMinusS = 1.0f - b.S;
+    const double cosA = b.cosA, sinA = b.sinA;
+    const double chorusBase = cDelay;
+    const double depth = b.depth;
+
+    for (int i = 0; i < length; ++i)
+    {
+        const double rawL = inL[i], rawR = inR[i];
+        const double xL = vintageL != nullptr ? vintageL[i] * b.G : rawL;
+        const double xR = vintageR != nullptr ? vintageR[i] * b.G : rawR;
+
+        auto eq = [] (juce::IIRFilter* hp, juce::IIRFilter* ls, juce::IIRFilter* p1, juce::IIRFilter* p2,
+                      juce::IIRFilter* p3, juce::IIRFilter* hs, juce::IIRFilter* lp, double x)
+        {
+            return filtered (*lp, filtered (*hs, filtered (*p3, filtered (*p2, filtered (*p1, filtered (*ls, filtered (*hp, x)))))));
+        };
+        const double eqL = eq (&eqHighPass[0], &eqLowShelf[0], &eqPeak1[0], &eqPeak2[0], &eqPeak3[0], &eqHighShelf[0], &eqLowPass[0], xL);
+        const double eqR = eq (&eqHighPass[1], &eqLowShelf[1], &eqPeak1[1], &eqPeak2[1], &eqPeak3[1], &eqHighShelf[1], &eqLowPass[1], xR);
+        const double yL = e * eqL + oneMinusE * xL;
+        const double yR = e * eqR + oneMinusE * xR;
+
+        const double zL = oneMinusD * yL + d * saturators[0].processSample (yL);
+        const double zR = oneMinusD * yR + d * saturators[1].processSample (yR);
+
+        const double wL = b.filterChorus ? filtered (chorusFilter[0], zL) : zL;
+        const double wR = b.filterChorus ? filtered (chorusFilter[1], zR) : zR;
+
+        chorusLfo1.setWaveform (b.wave1);
+        chorusLfo2.setWaveform (b.wave2);
+        chorusLfo3.setWaveform (b.wave3);
+        chorusLfo1.setFrequency (b.rate1);
+        chorusLfo2.setFrequency (b.rate2);
+        chorusLfo3.setFrequency (b.rate3);
+        const float l1 = chorusLfo1.getNextSample();
+        const float l2 = chorusLfo2.getNextSample();
+        const float l3 = chorusLfo3.getNextSample();
+        const double m = ((l2 + l1) * 0.5f + l3) * 0.5f;
+
+        chorusDelayL.timeMs = chorusBase + depth * (0.5 * chorusBase * m);
+        chorusDelayR.timeMs = chorusBase + depth * (-0.5 * chorusBase * m);
+        for (auto* line : { &chorusDelayL, &chorusDelayR })
+        {
+            line->feedbackPercent = 0.0;
+            line->mixPercent = 100.0;
+            line->updateParameters();
+        }
+        const double cL = chorusDelayL.processSample (wL);
+        const double cR = chorusDelayR.processSample (wR);
+
+        const double rL = cosA * cL - sinA * cR;
+        const double rR = cosA * cR + sinA * cL;
+        const double uL = oneMinusC * zL + c * rL;
+        const double uR = oneMinusC * zR + c * rR;
+
+        for (auto* line : { &delayL, &delayR })
+        {
+            line->timeMs = b.delayMs;
+            line->mixPercent = delayOverall.load();
+            line->feedbackPercent = delayFeedback.load();
+            line->updateParameters();
+        }
+        const double dL = delayL.processSample (uL);
+        const double dR = delayR.processSample (uR);
+
+        const auto verb = reverb.processSample (dL, dR, b.blockLength);
+        const double gL = vm * verb.left + oneMinusVm * dL;
+        const double gR = vm * verb.right + oneMinusVm * dR;
+
+        const double bL = filtered (shelfBoost[0], gL);
+        const double bR = filtered (shelfBoost[1], gR);
+        const double kL = filtered (shelfCut[0], gL);
+        const double kR = filtered (shelfCut[1], gR);
+        speedLfo.setFrequency (b.speedRate);
+        const float W = speedLfo.getNextSample() * 100.0f / 100.0f;
+        const double shL = W * kL + (1.0f - W) * bL;
+        const double shR = W * kR + (1.0f - W) * bR;
+        const double hL = hm * shL + oneMinusHm * gL;
+        const double hR = hm * shR + oneMinusHm * gR;
+
+        const double oL = oneMinusS * rawL + S * hL;
+        const double oR = oneMinusS * rawR + S * hR;
+
+        if (outR != nullptr)
+        {
+            outL[i] = (float) oL;
+            outR[i] = (float) oR;
+        }
+        else
+        {
+            outL[i] = (float) ((oL + oR) * 0.5);
+        }
+    }
 }
 
 double VorlAudioProcessor::getTailLengthSeconds() const { return 0.0; }
@@ -154,9 +589,6 @@ int VorlAudioProcessor::getCurrentProgram() { return 0; }
 void VorlAudioProcessor::setCurrentProgram (int) {}
 const juce::String VorlAudioProcessor::getProgramName (int) { return {}; }
 void VorlAudioProcessor::changeProgramName (int, const juce::String&) {}
-
-void VorlAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void VorlAudioProcessor::setStateInformation (const void*, int) {}
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include "divisionText.h"
+#include "plateReverb.h"
+#include "saturator.h"
+#include "simpleDelay.h"
 #include "vorlParameters.h"
+#include "wavetableLfo.h"
 
 #include <array>
 #include <atomic>
@@ -36,6 +41,36 @@ public:
     juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
     void updateParameterCache();
 
+    void resetDspState();
+    void resetEqFilters();
+
+    // Period in ms of a note division at the host tempo, or its rate in Hz;
+    // 0 for an index outside both lists.
+    float getDivisionTime (int index, bool asRate) const;
+    // The division that a knob value picks from a list of listSize entries.
+    static int divisionForKnob (float value, float knobMaximum, int listSize);
+
+    void loadVintageImpulseA (int style);
+    void loadVintageImpulseB (int style);
+
+    void savePreset (int slot, juce::String name);
+    void refreshPresetNames();
+
+    void loadPreset (int slot);
+    void loadFactoryPreset (int slot);
+    void loadEqModulePreset (int slot);
+    void loadSaturationModulePreset (int slot);
+    void loadChorusModulePreset (int slot);
+    void loadReverbModulePreset (int slot);
+    void randomizeFromBank1();
+    void randomizeFromBank2();
+    void randomizeFromBank3();
+
+    juce::XmlElement userPresets { "PRESETS" };
+    juce::File userPresetFile;
+    juce::File factoryPresetFile;
+    juce::XmlElement factoryPresets { "PRESETS" };
+
     std::atomic<bool> visualiserOn { true };
 
     juce::StringArray delayDivisions;
@@ -55,9 +90,12 @@ public:
     divisionText lfo2DivisionName { lfoDivisions };
     divisionText lfo3DivisionName { lfoDivisions };
 
+    bool presetNamesChanged = false;
+
     std::atomic<float> hostBpm { 120.0f };
 
     juce::String currentPresetName { "USER" };
+    juce::StringArray presetNames;
 
     std::atomic<bool> presetChanged { false };
     std::atomic<int> presetIndex { 0 };
@@ -89,9 +127,44 @@ public:
 
     juce::AudioProcessorValueTreeState parameters;
 
+    std::array<std::atomic<float>, 8> vintageGainDb {};
+
     std::atomic<bool> resumePending { false };
 
+    juce::IIRFilter eqHighPass[2], eqLowShelf[2], eqPeak1[2], eqPeak2[2], eqPeak3[2],
+        eqHighShelf[2], eqLowPass[2];
+    saturator saturators[2];
+    simpleDelay chorusDelayL, chorusDelayR;
+    wavetableLfo chorusLfo1, chorusLfo2, chorusLfo3;
+    juce::IIRFilter chorusFilter[2];
+    plateReverb reverb;
+    juce::IIRFilter shelfBoost[2], shelfCut[2];
+    wavetableLfo speedLfo;
+    simpleDelay delayL, delayR;
+    juce::dsp::Convolution convolutionA, convolutionB;
+    juce::dsp::ProcessSpec processSpec {};
+    juce::AudioBuffer<float> vintageBuffer;
+
 private:
+    // Creates missing bank files from the embedded bank, then reads both.
+    void createAndReadPresetFiles();
+
+    // Chain values derived once per block.
+    struct blockSettings
+    {
+        float e, d, c, vm, hm, S, depth, cosA, sinA;
+        float rate1, rate2, rate3, delayMs, speedRate;
+        double G;
+        bool vintage, filterChorus;
+        int wave1, wave2, wave3, blockLength;
+    };
+
+    blockSettings setUpBlock (int blockLength);
+    float syncedValue (std::atomic<bool>& sync, const std::atomic<float>& knob, float knobMaximum,
+                       const juce::StringArray& list, divisionText& text, bool asRate);
+    void processSection (juce::AudioBuffer<float>& buffer, int start, int length,
+                         bool monoInput, const blockSettings& settings);
+
     // JUCE's atomics behind the parameters, resolved once so the audio
     // thread never looks a parameter up by its ID.
     std::array<std::atomic<float>*, numVorlParameters> rawValues {};
