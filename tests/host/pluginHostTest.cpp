@@ -15,6 +15,8 @@ struct Format
     const char* bundle;
 };
 
+void PrintTo (const Format& f, std::ostream* os) { *os << f.name; }
+
 const Format formats[] = { { "VST3", VORL_VST3_BUNDLE }, { "LV2", VORL_LV2_BUNDLE } };
 
 class PluginHost : public testing::TestWithParam<Format>
