@@ -149,6 +149,18 @@ private:
     // Creates missing bank files from the embedded bank, then reads both.
     void createAndReadPresetFiles();
 
+    // Sets every parameter (subset null) or those of a module's subset from a
+    // preset element, notifying the host.
+    void applyValues (const juce::XmlElement& preset, const char* const* subset, int subsetSize);
+    void readCurveTypes (const juce::XmlElement& preset);
+    void setAllPresetIndices (int slot);
+    void finishFullLoad();
+    template <typename Steps>
+    void loadModulePreset (int slot, Steps&& steps);
+    // The random mix without its own suspension, as a full load runs it.
+    void randomMix (int randomSlot, int firstSource);
+    void randomizeFromBank (int randomSlot, int firstSource);
+
     // Chain values derived once per block.
     struct blockSettings
     {

@@ -1,16 +1,433 @@
 #include "VorlAudioProcessor.h"
 
-void VorlAudioProcessor::createAndReadPresetFiles() {}
-void VorlAudioProcessor::savePreset (int, juce::String) {}
-void VorlAudioProcessor::refreshPresetNames() {}
-void VorlAudioProcessor::loadPreset (int) {}
-void VorlAudioProcessor::loadFactoryPreset (int) {}
-void VorlAudioProcessor::loadEqModulePreset (int) {}
-void VorlAudioProcessor::loadSaturationModulePreset (int) {}
-void VorlAudioProcessor::loadChorusModulePreset (int) {}
-void VorlAudioProcessor::loadReverbModulePreset (int) {}
-void VorlAudioProcessor::randomizeFromBank1() {}
-void VorlAudioProcessor::randomizeFromBank2() {}
-void VorlAudioProcessor::randomizeFromBank3() {}
-void VorlAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void VorlAudioProcessor::setStateInformation (const void*, int) {}
+#include "BinaryData.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int numPresetSlots = 76;
+constexpr int numCurveTypes = 8;
+constexpr int numVintageStyles = 8;
+
+const char* const eqSubset[] = { "EQHPFID", "EQLFCID", "EQLQID", "EQLGID", "EQ1FCID", "EQ1QID",
+                                 "EQ1GID", "EQ2FCID", "EQ2QID", "EQ2GID", "EQ3FCID", "EQ3QID",
+                                 "EQ3GID", "EQHFCID", "EQHQID", "EQHGID", "EQLPFID", "eqOverallID" };
+const char* const saturationSubset[] = { "DPREGAINID", "DPPREID", "DNPREID", "DPPOSTID", "DNPOSTID",
+                                         "DPREFGAINID", "DPOSTCUTOFFID", "DTUBEQID", "DCHARID",
+                                         "distOverallID" };
+const char* const chorusSubset[] = { "CDelayID", "CDepthID", "CSTEREOID", "CLFO1ID", "CLFO2ID", "CLFO3ID",
+                                     "CW1ID", "CW2ID", "CW3ID", "CTYPEID", "CFCID", "chorusOverallID" };
+const char* const reverbSubset[] = { "VPREID", "VSIZEID", "VDECAYID", "VDENSITYID",
+                                     "VDAMPID", "VEARLYMIXID", "VBANDPASSID", "verbOverallID" };
+
+juce::String slotTag (int slot) { return "preset" + juce::String (slot); }
+
+// Truncates a stored number toward zero; anything that would not land in
+// 0..count-1 (damaged or foreign data) becomes 0.
+int storedIndex (double value, int count)
+{
+    return value > -1.0 && value < (double) count ? (int) value : 0;
+}
+
+int storedVintage (int value) { return juce::isPositiveAndBelow (value, numVintageStyles) ? value : 0; }
+
+void writeBank (const juce::XmlElement& bank, const juce::File& file)
+{
+    if (! file.existsAsFile())
+        file.create();
+
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+    bank.writeToFile (file, {}, "UTF-8", 60);
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+}
+
+void readBank (juce::XmlElement& bank, const juce::File& file)
+{
+    if (auto parsed = juce::parseXML (file))
+        bank = *parsed;
+}
+}
+
+void VorlAudioProcessor::createAndReadPresetFiles()
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    userPresetFile = folder.getChildFile ("Vorl/vorlpresetstwo.xml");
+    factoryPresetFile = folder.getChildFile ("Vorl/defaultpresetstwo.xml");
+
+    const auto writeDefaultBankIfMissing = [] (const juce::File& file)
+    {
+        if (file.existsAsFile())
+            return;
+
+        if (auto defaultBank = juce::parseXML (juce::String::fromUTF8 (BinaryData::presets_xml,
+                                                                       BinaryData::presets_xmlSize)))
+            writeBank (*defaultBank, file);
+    };
+
+    writeDefaultBankIfMissing (userPresetFile);
+    writeDefaultBankIfMissing (factoryPresetFile);
+
+    readBank (userPresets, userPresetFile);
+    readBank (factoryPresets, factoryPresetFile);
+
+    refreshPresetNames();
+}
+
+void VorlAudioProcessor::savePreset (int slot, juce::String name)
+{
+    const auto tag = slotTag (slot);
+    auto preset = std::make_unique<juce::XmlElement> (tag);
+
+    for (auto* p : getParameters())
+        if (auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (p))
+            preset->setAttribute (withId->paramID, juce::String ((double) p->getValue()));
+
+    preset->setAttribute ("DP", posCurveType.load());
+    preset->setAttribute ("DN", negCurveType.load());
+    preset->setAttribute ("PRESETNAME", name);
+    preset->setAttribute ("PBPM", (int) delayBpmSync.load());
+    preset->setAttribute ("DBPM", (int) speedBpmSync.load());
+    preset->setAttribute ("PBPMDisplay", delayDivisionName.get());
+    preset->setAttribute ("DBPMDisplay", speedDivisionName.get());
+    preset->setAttribute ("lfo1bpm", (int) lfo1BpmSync.load());
+    preset->setAttribute ("lfo2bpm", (int) lfo2BpmSync.load());
+    preset->setAttribute ("lfo3bpm", (int) lfo3BpmSync.load());
+    preset->setAttribute ("vintage", vintageIndex.load());
+
+    if (auto* old = userPresets.getChildByName (tag))
+    {
+        userPresets.replaceChildElement (old, preset.release());
+        writeBank (userPresets, userPresetFile);
+    }
+
+    presetIndex = slot;
+    eqPresetIndex = slot;
+    distPresetIndex = slot;
+    chorusPresetIndex = slot;
+    verbPresetIndex = slot;
+    presetChanged = true;
+}
+
+void VorlAudioProcessor::refreshPresetNames()
+{
+    presetNames.clear();
+
+    for (int i = 0; i < numPresetSlots; ++i)
+    {
+        juce::String name;
+        if (auto* preset = userPresets.getChildByName (slotTag (i)))
+            name = preset->getStringAttribute ("PRESETNAME");
+
+        presetNames.add (name.isEmpty() ? "..." : name);
+    }
+}
+
+void VorlAudioProcessor::applyValues (const juce::XmlElement& preset, const char* const* subset, int subsetSize)
+{
+    for (auto* p : getParameters())
+    {
+        auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (p);
+        if (withId == nullptr)
+            continue;
+
+        if (subset != nullptr
+            && std::find_if (subset, subset + subsetSize, [withId] (const char* id) { return withId->paramID == id; })
+                   == subset + subsetSize)
+            continue;
+
+        float value = p->getValue();
+        if (preset.hasAttribute (withId->paramID))
+        {
+            const auto stored = (float) preset.getStringAttribute (withId->paramID).getDoubleValue();
+            // A damaged value must not reach the audio; JUCE clamps the rest to 0..1.
+            if (std::isfinite (stored))
+                value = stored;
+        }
+
+        p->setValueNotifyingHost (value);
+    }
+}
+
+void VorlAudioProcessor::readCurveTypes (const juce::XmlElement& preset)
+{
+    posCurveType = storedIndex (preset.getDoubleAttribute ("DP"), numCurveTypes);
+    negCurveType = storedIndex (preset.getDoubleAttribute ("DN"), numCurveTypes);
+}
+
+void VorlAudioProcessor::setAllPresetIndices (int slot)
+{
+    presetIndex = slot;
+    eqPresetIndex = slot;
+    distPresetIndex = slot;
+    chorusPresetIndex = slot;
+    verbPresetIndex = slot;
+}
+
+void VorlAudioProcessor::finishFullLoad()
+{
+    presetChanged = true;
+    resetDspState();
+    refreshGui = true;
+    resumePending = true;
+    suspendProcessing (false);
+}
+
+void VorlAudioProcessor::loadPreset (int slot)
+{
+    suspendProcessing (true);
+
+    auto* preset = userPresets.getChildByName (slotTag (slot));
+    if (preset == nullptr)
+    {
+        suspendProcessing (false);
+        return;
+    }
+
+    readCurveTypes (*preset);
+    delayBpmSync = preset->getBoolAttribute ("PBPM");
+    speedBpmSync = preset->getBoolAttribute ("DBPM");
+    delayDivisionName.restore (preset->getStringAttribute ("PBPMDisplay"));
+    speedDivisionName.restore (preset->getStringAttribute ("DBPMDisplay"));
+    lfo1BpmSync = preset->getBoolAttribute ("lfo1bpm");
+    lfo2BpmSync = preset->getBoolAttribute ("lfo2bpm");
+    lfo3BpmSync = preset->getBoolAttribute ("lfo3bpm");
+    vintageIndex = storedVintage (preset->getIntAttribute ("vintage"));
+
+    setAllPresetIndices (slot);
+
+    if (slot == 25 || slot == 50 || slot == 75)
+    {
+        randomMix (25, 1);
+    }
+    else
+    {
+        applyValues (*preset, nullptr, 0);
+        presetChanged = true;
+        loadVintageImpulseA (vintageIndex);
+        loadVintageImpulseB (vintageIndex);
+    }
+
+    finishFullLoad();
+}
+
+void VorlAudioProcessor::loadFactoryPreset (int slot)
+{
+    suspendProcessing (true);
+
+    auto* preset = factoryPresets.getChildByName (slotTag (slot));
+    if (preset == nullptr)
+    {
+        suspendProcessing (false);
+        return;
+    }
+
+    readCurveTypes (*preset);
+    setAllPresetIndices (slot);
+    currentPresetName = preset->getStringAttribute ("PRESETNAME");
+
+    if (slot == 25 || slot == 50 || slot == 75)
+    {
+        randomMix (25, 1);
+    }
+    else
+    {
+        applyValues (*preset, nullptr, 0);
+        presetChanged = true;
+        loadVintageImpulseA (vintageIndex);
+        loadVintageImpulseB (vintageIndex);
+    }
+
+    finishFullLoad();
+}
+
+template <typename Steps>
+void VorlAudioProcessor::loadModulePreset (int slot, Steps&& steps)
+{
+    suspendProcessing (true);
+
+    if (auto* preset = userPresets.getChildByName (slotTag (slot)))
+    {
+        steps (*preset);
+        resumePending = true;
+    }
+
+    suspendProcessing (false);
+}
+
+void VorlAudioProcessor::loadEqModulePreset (int slot)
+{
+    loadModulePreset (slot, [this, slot] (const juce::XmlElement& preset)
+    {
+        eqPresetIndex = slot;
+        presetChanged = true;
+        applyValues (preset, eqSubset, (int) std::size (eqSubset));
+        resetEqFilters();
+    });
+}
+
+void VorlAudioProcessor::loadSaturationModulePreset (int slot)
+{
+    loadModulePreset (slot, [this, slot] (const juce::XmlElement& preset)
+    {
+        readCurveTypes (preset);
+        distPresetIndex = slot;
+        presetChanged = true;
+        applyValues (preset, saturationSubset, (int) std::size (saturationSubset));
+        for (auto& s : saturators)
+            s.reset();
+    });
+}
+
+void VorlAudioProcessor::loadChorusModulePreset (int slot)
+{
+    loadModulePreset (slot, [this, slot] (const juce::XmlElement& preset)
+    {
+        chorusPresetIndex = slot;
+        presetChanged = true;
+        applyValues (preset, chorusSubset, (int) std::size (chorusSubset));
+        shelfBoost[0].reset();
+        shelfBoost[1].reset();
+        chorusDelayL.clear();
+        chorusDelayR.clear();
+    });
+}
+
+void VorlAudioProcessor::loadReverbModulePreset (int slot)
+{
+    loadModulePreset (slot, [this, slot] (const juce::XmlElement& preset)
+    {
+        verbPresetIndex = slot;
+        presetChanged = true;
+        applyValues (preset, reverbSubset, (int) std::size (reverbSubset));
+        reverb.reset();
+    });
+}
+
+void VorlAudioProcessor::randomMix (int randomSlot, int firstSource)
+{
+    auto& random = juce::Random::getSystemRandom();
+    presetIndex = randomSlot;
+
+    const auto drawn = [this, &random, firstSource]() -> std::pair<int, const juce::XmlElement*>
+    {
+        const int slot = firstSource + random.nextInt (23);
+        return { slot, userPresets.getChildByName (slotTag (slot)) };
+    };
+
+    if (auto [slot, preset] = drawn(); preset != nullptr)
+    {
+        verbPresetIndex = slot;
+        presetChanged = true;
+        applyValues (*preset, reverbSubset, (int) std::size (reverbSubset));
+    }
+
+    if (auto [slot, preset] = drawn(); preset != nullptr)
+    {
+        chorusPresetIndex = slot;
+        presetChanged = true;
+        applyValues (*preset, chorusSubset, (int) std::size (chorusSubset));
+    }
+
+    if (auto [slot, preset] = drawn(); preset != nullptr)
+    {
+        readCurveTypes (*preset);
+        distPresetIndex = slot;
+        presetChanged = true;
+        applyValues (*preset, saturationSubset, (int) std::size (saturationSubset));
+    }
+
+    if (auto [slot, preset] = drawn(); preset != nullptr)
+    {
+        eqPresetIndex = slot;
+        presetChanged = true;
+        applyValues (*preset, eqSubset, (int) std::size (eqSubset));
+    }
+
+    const int style = random.nextInt (7);
+    if (style > 0)
+    {
+        loadVintageImpulseA (style);
+        loadVintageImpulseB (style);
+    }
+    vintageIndex = style;
+}
+
+void VorlAudioProcessor::randomizeFromBank (int randomSlot, int firstSource)
+{
+    suspendProcessing (true);
+    randomMix (randomSlot, firstSource);
+    resetDspState();
+    refreshGui = true;
+    resumePending = true;
+    suspendProcessing (false);
+}
+
+void VorlAudioProcessor::randomizeFromBank1() { randomizeFromBank (25, 1); }
+void VorlAudioProcessor::randomizeFromBank2() { randomizeFromBank (50, 26); }
+void VorlAudioProcessor::randomizeFromBank3() { randomizeFromBank (75, 51); }
+
+void VorlAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    auto xml = parameters.copyState().createXml();
+
+    xml->setAttribute ("presetcount", presetIndex.load());
+    xml->setAttribute ("eqpreset", eqPresetIndex.load());
+    xml->setAttribute ("distpreset", distPresetIndex.load());
+    xml->setAttribute ("choruspreset", chorusPresetIndex.load());
+    xml->setAttribute ("verbpreset", verbPresetIndex.load());
+    xml->setAttribute ("DP", posCurveType.load());
+    xml->setAttribute ("DN", negCurveType.load());
+    xml->setAttribute ("PBPM", (int) delayBpmSync.load());
+    xml->setAttribute ("DBPM", (int) speedBpmSync.load());
+    xml->setAttribute ("PBPMDisplay", delayDivisionName.get());
+    xml->setAttribute ("DBPMDisplay", speedDivisionName.get());
+    xml->setAttribute ("lfo1bpm", (int) lfo1BpmSync.load());
+    xml->setAttribute ("lfo2bpm", (int) lfo2BpmSync.load());
+    xml->setAttribute ("lfo3bpm", (int) lfo3BpmSync.load());
+    xml->setAttribute ("vintage", vintageIndex.load());
+
+    copyXmlToBinary (*xml, destData);
+}
+
+void VorlAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    if (xml == nullptr)
+        return;
+
+    if (xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
+    {
+        auto state = juce::ValueTree::fromXml (*xml);
+        // A value that is no number keeps the parameter where it is.
+        for (int i = state.getNumChildren(); --i >= 0;)
+            if (! std::isfinite ((double) state.getChild (i).getProperty ("value", 0.0)))
+                state.removeChild (i, nullptr);
+
+        parameters.replaceState (state);
+    }
+
+    presetIndex = storedIndex (xml->getDoubleAttribute ("presetcount"), numPresetSlots);
+    eqPresetIndex = storedIndex (xml->getDoubleAttribute ("eqpreset"), numPresetSlots);
+    distPresetIndex = storedIndex (xml->getDoubleAttribute ("distpreset"), numPresetSlots);
+    chorusPresetIndex = storedIndex (xml->getDoubleAttribute ("choruspreset"), numPresetSlots);
+    verbPresetIndex = storedIndex (xml->getDoubleAttribute ("verbpreset"), numPresetSlots);
+    readCurveTypes (*xml);
+    delayBpmSync = xml->getBoolAttribute ("PBPM");
+    speedBpmSync = xml->getBoolAttribute ("DBPM");
+    delayDivisionName.restore (xml->getStringAttribute ("PBPMDisplay"));
+    speedDivisionName.restore (xml->getStringAttribute ("DBPMDisplay"));
+    lfo1BpmSync = xml->getBoolAttribute ("lfo1bpm");
+    lfo2BpmSync = xml->getBoolAttribute ("lfo2bpm");
+    lfo3BpmSync = xml->getBoolAttribute ("lfo3bpm");
+    vintageIndex = storedVintage (xml->getIntAttribute ("vintage"));
+
+    if (vintageIndex > 0)
+    {
+        loadVintageImpulseA (vintageIndex);
+        loadVintageImpulseB (vintageIndex);
+    }
+
+    resumePending = true;
+    refreshGui = true;
+}

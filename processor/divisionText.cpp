@@ -7,6 +7,7 @@ void divisionText::select (int index) noexcept
 
 void divisionText::restore (const juce::String& text)
 {
+    const juce::SpinLock::ScopedLockType lock (restoredLock);
     restored = text;
     selected.store (-1);
 }
@@ -14,5 +15,9 @@ void divisionText::restore (const juce::String& text)
 juce::String divisionText::get() const
 {
     const int index = selected.load();
-    return juce::isPositiveAndBelow (index, list.size()) ? list[index] : restored;
+    if (juce::isPositiveAndBelow (index, list.size()))
+        return list[index];
+
+    const juce::SpinLock::ScopedLockType lock (restoredLock);
+    return restored;
 }
