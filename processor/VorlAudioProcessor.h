@@ -152,9 +152,15 @@ private:
     // Sets every parameter (subset null) or those of a module's subset from a
     // preset element, notifying the host.
     void applyValues (const juce::XmlElement& preset, const char* const* subset, int subsetSize);
+    // A module's part of a load: its index, the change flag and its values.
+    void applyModule (const juce::XmlElement& preset, int slot, std::atomic<int>& moduleIndex,
+                      const char* const* subset, int subsetSize);
     void readCurveTypes (const juce::XmlElement& preset);
     void setAllPresetIndices (int slot);
-    void finishFullLoad();
+    // A full load's frame: suspend, find the slot, read its extra settings,
+    // apply it (or the random mix for a random slot), reset and resume.
+    template <typename Extras>
+    void loadFullPreset (const juce::XmlElement& bank, int slot, Extras&& readExtras);
     template <typename Steps>
     void loadModulePreset (int slot, Steps&& steps);
     // The random mix without its own suspension, as a full load runs it.

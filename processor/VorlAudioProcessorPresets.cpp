@@ -101,11 +101,7 @@ void VorlAudioProcessor::savePreset (int slot, juce::String name)
         writeBank (userPresets, userPresetFile);
     }
 
-    presetIndex = slot;
-    eqPresetIndex = slot;
-    distPresetIndex = slot;
-    chorusPresetIndex = slot;
-    verbPresetIndex = slot;
+    setAllPresetIndices (slot);
     presetChanged = true;
 }
 
@@ -149,6 +145,14 @@ void VorlAudioProcessor::applyValues (const juce::XmlElement& preset, const char
     }
 }
 
+void VorlAudioProcessor::applyModule (const juce::XmlElement& preset, int slot, std::atomic<int>& moduleIndex,
+                                      const char* const* subset, int subsetSize)
+{
+    moduleIndex = slot;
+    presetChanged = true;
+    applyValues (preset, subset, subsetSize);
+}
+
 void VorlAudioProcessor::readCurveTypes (const juce::XmlElement& preset)
 {
     posCurveType = storedIndex (preset.getDoubleAttribute ("DP"), numCurveTypes);
@@ -164,8 +168,33 @@ void VorlAudioProcessor::setAllPresetIndices (int slot)
     verbPresetIndex = slot;
 }
 
-void VorlAudioProcessor::finishFullLoad()
+template <typename Extras>
+void VorlAudioProcessor::loadFullPreset (const juce::XmlElement& bank, int slot, Extras&& readExtras)
 {
+    suspendProcessing (true);
+
+    auto* preset = bank.getChildByName (slotTag (slot));
+    if (preset == nullptr)
+    {
+        suspendProcessing (false);
+        return;
+    }
+
+    readCurveTypes (*preset);
+    readExtras (*preset);
+
+    if (slot == 25 || slot == 50 || slot == 75)
+    {
+        randomMix (25, 1);
+    }
+    else
+    {
+        applyValues (*preset, nullptr, 0);
+        presetChanged = true;
+        loadVintageImpulseA (vintageIndex);
+        loadVintageImpulseB (vintageIndex);
+    }
+
     presetChanged = true;
     resetDspState();
     refreshGui = true;
@@ -175,70 +204,27 @@ void VorlAudioProcessor::finishFullLoad()
 
 void VorlAudioProcessor::loadPreset (int slot)
 {
-    suspendProcessing (true);
-
-    auto* preset = userPresets.getChildByName (slotTag (slot));
-    if (preset == nullptr)
+    loadFullPreset (userPresets, slot, [this, slot] (const juce::XmlElement& preset)
     {
-        suspendProcessing (false);
-        return;
-    }
-
-    readCurveTypes (*preset);
-    delayBpmSync = preset->getBoolAttribute ("PBPM");
-    speedBpmSync = preset->getBoolAttribute ("DBPM");
-    delayDivisionName.restore (preset->getStringAttribute ("PBPMDisplay"));
-    speedDivisionName.restore (preset->getStringAttribute ("DBPMDisplay"));
-    lfo1BpmSync = preset->getBoolAttribute ("lfo1bpm");
-    lfo2BpmSync = preset->getBoolAttribute ("lfo2bpm");
-    lfo3BpmSync = preset->getBoolAttribute ("lfo3bpm");
-    vintageIndex = storedVintage (preset->getIntAttribute ("vintage"));
-
-    setAllPresetIndices (slot);
-
-    if (slot == 25 || slot == 50 || slot == 75)
-    {
-        randomMix (25, 1);
-    }
-    else
-    {
-        applyValues (*preset, nullptr, 0);
-        presetChanged = true;
-        loadVintageImpulseA (vintageIndex);
-        loadVintageImpulseB (vintageIndex);
-    }
-
-    finishFullLoad();
+        delayBpmSync = preset.getBoolAttribute ("PBPM");
+        speedBpmSync = preset.getBoolAttribute ("DBPM");
+        delayDivisionName.restore (preset.getStringAttribute ("PBPMDisplay"));
+        speedDivisionName.restore (preset.getStringAttribute ("DBPMDisplay"));
+        lfo1BpmSync = preset.getBoolAttribute ("lfo1bpm");
+        lfo2BpmSync = preset.getBoolAttribute ("lfo2bpm");
+        lfo3BpmSync = preset.getBoolAttribute ("lfo3bpm");
+        vintageIndex = storedVintage (preset.getIntAttribute ("vintage"));
+        setAllPresetIndices (slot);
+    });
 }
 
 void VorlAudioProcessor::loadFactoryPreset (int slot)
 {
-    suspendProcessing (true);
-
-    auto* preset = factoryPresets.getChildByName (slotTag (slot));
-    if (preset == nullptr)
+    loadFullPreset (factoryPresets, slot, [this, slot] (const juce::XmlElement& preset)
     {
-        suspendProcessing (false);
-        return;
-    }
-
-    readCurveTypes (*preset);
-    setAllPresetIndices (slot);
-    currentPresetName = preset->getStringAttribute ("PRESETNAME");
-
-    if (slot == 25 || slot == 50 || slot == 75)
-    {
-        randomMix (25, 1);
-    }
-    else
-    {
-        applyValues (*preset, nullptr, 0);
-        presetChanged = true;
-        loadVintageImpulseA (vintageIndex);
-        loadVintageImpulseB (vintageIndex);
-    }
-
-    finishFullLoad();
+        setAllPresetIndices (slot);
+        currentPresetName = preset.getStringAttribute ("PRESETNAME");
+    });
 }
 
 template <typename Steps>
@@ -259,9 +245,7 @@ void VorlAudioProcessor::loadEqModulePreset (int slot)
 {
     loadModulePreset (slot, [this, slot] (const juce::XmlElement& preset)
     {
-        eqPresetIndex = slot;
-        presetChanged = true;
-        applyValues (preset, eqSubset, (int) std::size (eqSubset));
+        applyModule (preset, slot, eqPresetIndex, eqSubset, (int) std::size (eqSubset));
         resetEqFilters();
     });
 }
@@ -271,9 +255,7 @@ void VorlAudioProcessor::loadSaturationModulePreset (int slot)
     loadModulePreset (slot, [this, slot] (const juce::XmlElement& preset)
     {
         readCurveTypes (preset);
-        distPresetIndex = slot;
-        presetChanged = true;
-        applyValues (preset, saturationSubset, (int) std::size (saturationSubset));
+        applyModule (preset, slot, distPresetIndex, saturationSubset, (int) std::size (saturationSubset));
         for (auto& s : saturators)
             s.reset();
     });
@@ -283,9 +265,7 @@ void VorlAudioProcessor::loadChorusModulePreset (int slot)
 {
     loadModulePreset (slot, [this, slot] (const juce::XmlElement& preset)
     {
-        chorusPresetIndex = slot;
-        presetChanged = true;
-        applyValues (preset, chorusSubset, (int) std::size (chorusSubset));
+        applyModule (preset, slot, chorusPresetIndex, chorusSubset, (int) std::size (chorusSubset));
         shelfBoost[0].reset();
         shelfBoost[1].reset();
         chorusDelayL.clear();
@@ -297,9 +277,7 @@ void VorlAudioProcessor::loadReverbModulePreset (int slot)
 {
     loadModulePreset (slot, [this, slot] (const juce::XmlElement& preset)
     {
-        verbPresetIndex = slot;
-        presetChanged = true;
-        applyValues (preset, reverbSubset, (int) std::size (reverbSubset));
+        applyModule (preset, slot, verbPresetIndex, reverbSubset, (int) std::size (reverbSubset));
         reverb.reset();
     });
 }
@@ -316,33 +294,19 @@ void VorlAudioProcessor::randomMix (int randomSlot, int firstSource)
     };
 
     if (auto [slot, preset] = drawn(); preset != nullptr)
-    {
-        verbPresetIndex = slot;
-        presetChanged = true;
-        applyValues (*preset, reverbSubset, (int) std::size (reverbSubset));
-    }
+        applyModule (*preset, slot, verbPresetIndex, reverbSubset, (int) std::size (reverbSubset));
 
     if (auto [slot, preset] = drawn(); preset != nullptr)
-    {
-        chorusPresetIndex = slot;
-        presetChanged = true;
-        applyValues (*preset, chorusSubset, (int) std::size (chorusSubset));
-    }
+        applyModule (*preset, slot, chorusPresetIndex, chorusSubset, (int) std::size (chorusSubset));
 
     if (auto [slot, preset] = drawn(); preset != nullptr)
     {
         readCurveTypes (*preset);
-        distPresetIndex = slot;
-        presetChanged = true;
-        applyValues (*preset, saturationSubset, (int) std::size (saturationSubset));
+        applyModule (*preset, slot, distPresetIndex, saturationSubset, (int) std::size (saturationSubset));
     }
 
     if (auto [slot, preset] = drawn(); preset != nullptr)
-    {
-        eqPresetIndex = slot;
-        presetChanged = true;
-        applyValues (*preset, eqSubset, (int) std::size (eqSubset));
-    }
+        applyModule (*preset, slot, eqPresetIndex, eqSubset, (int) std::size (eqSubset));
 
     const int style = random.nextInt (7);
     if (style > 0)
