@@ -1,0 +1,211 @@
+#include "ProcessorHarness.h"
+#include "TestSignals.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <thread>
+
+namespace
+{
+struct impulseFile
+{
+    int frames;
+    double sampleRate;
+};
+
+constexpr impulseFile one { 1668, 96000 }, two { 10048, 96000 }, three { 19200, 96000 },
+    four { 3008, 96000 }, five { 12656, 96000 }, six { 162, 96000 }, seven { 11584, 96000 },
+    dis { 58, 48000 }, cn { 35221, 48000 }, sen { 16389, 44100 }, dc { 47060, 96000 };
+
+// Impulses A and B of styles 1 to 7.
+const impulseFile styleImpulses[7][2] = {
+    { one, dis }, { two, cn }, { three, sen }, { four, dc }, { five, dis }, { six, sen }, { seven, cn },
+};
+
+// The length of an impulse once the engine has resampled it to the processing rate.
+int loadedLength (const impulseFile& file, double sampleRate)
+{
+    return juce::roundToInt (juce::jmax (1.0, file.frames / (file.sampleRate / sampleRate)));
+}
+
+bool holdsStyle (const VorlAudioProcessor& p, int style, double sampleRate)
+{
+    const auto& pair = styleImpulses[style - 1];
+    return p.convolutionA.getCurrentIRSize() == loadedLength (pair[0], sampleRate)
+        && p.convolutionB.getCurrentIRSize() == loadedLength (pair[1], sampleRate);
+}
+
+// Selects a style as the vintage panel does, then runs silent blocks until
+// both engines run the style's impulses and the engines' cross-fade from the
+// previous impulses is over.
+::testing::AssertionResult selectStyle (ProcessorHarness& h, int style)
+{
+    h.processor.suspendProcessing (true);
+    h.processor.vintageIndex = style;
+    h.processor.loadVintageImpulseA (style);
+    h.processor.loadVintageImpulseB (style);
+    h.processor.suspendProcessing (false);
+
+    for (int attempt = 0; attempt < 500; ++attempt)
+    {
+        h.processStereo (std::vector<float> ((size_t) h.block), std::vector<float> ((size_t) h.block));
+        if (holdsStyle (h.processor, style, h.rate))
+        {
+            const int fade = h.samples (0.1);
+            h.processStereo (std::vector<float> ((size_t) fade), std::vector<float> ((size_t) fade));
+            return ::testing::AssertionSuccess();
+        }
+        std::this_thread::sleep_for (std::chrono::milliseconds (2));
+    }
+
+    return ::testing::AssertionFailure()
+           << "style " << style << " never loaded: engine sizes " << h.processor.convolutionA.getCurrentIRSize()
+           << " and " << h.processor.convolutionB.getCurrentIRSize();
+}
+
+std::vector<float> difference (const std::vector<float>& a, const std::vector<float>& b)
+{
+    std::vector<float> d (a.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        d[i] = a[i] - b[i];
+    return d;
+}
+
+std::vector<float> tail (const std::vector<float>& signal, int from)
+{
+    return { signal.begin() + from, signal.end() };
+}
+
+// Pink noise without its content below 20 Hz: the generator's slowest rows
+// hold about a third of its energy down there, which the low cut of every
+// style removes, and the share left in a one-second window varies by a few
+// decibels from seed to seed.
+std::vector<float> audioBandPinkNoise (int length, double sampleRate, std::uint32_t seed)
+{
+    auto noise = testSignals::pinkNoise (length, 0.1, seed);
+    juce::IIRFilter lowCut;
+    lowCut.setCoefficients (juce::IIRCoefficients::makeHighPass (sampleRate, 20.0, 0.7071));
+    lowCut.processSamples (noise.data(), length);
+    return noise;
+}
+
+struct styleCase
+{
+    int style;
+    double sampleRate;
+};
+
+class VintageStyle : public ::testing::TestWithParam<styleCase> {};
+}
+
+TEST_P (VintageStyle, coloursPinkNoiseWithinThreeDecibelsOfItsLevel)
+{
+    const auto [style, sampleRate] = GetParam();
+    ProcessorHarness h (sampleRate, 512);
+    h.prepare();
+    ASSERT_TRUE (selectStyle (h, style));
+
+    // The longest pair rings for just under a second; measure after it has filled.
+    const int settle = h.samples (1.0), length = settle + h.samples (1.0);
+    const auto left = audioBandPinkNoise (length, sampleRate, 11);
+    const auto right = audioBandPinkNoise (length, sampleRate, 12);
+    const auto out = h.processStereo (left, right);
+
+    ASSERT_TRUE (testSignals::allFinite (out[0]) && testSignals::allFinite (out[1]));
+
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const auto& in = channel == 0 ? left : right;
+        const double loudness = testSignals::toDb (testSignals::rms (out[(size_t) channel], settle)
+                                                   / testSignals::rms (in, settle));
+        const double change = testSignals::toDb (testSignals::rms (tail (difference (out[(size_t) channel], in), settle))
+                                                 / testSignals::rms (in, settle));
+        RecordProperty ("loudnessDb" + std::to_string (channel), juce::String (loudness, 2).toStdString());
+        RecordProperty ("changeDb" + std::to_string (channel), juce::String (change, 2).toStdString());
+
+        EXPECT_LT (std::abs (loudness), 3.0) << "channel " << channel;
+        EXPECT_GT (change, -6.0) << "channel " << channel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (AllStylesAndRates, VintageStyle,
+                          ::testing::ValuesIn ([]
+                          {
+                              std::vector<styleCase> cases;
+                              for (double rate : { 44100.0, 48000.0, 96000.0 })
+                                  for (int style = 1; style <= 7; ++style)
+                                      cases.push_back ({ style, rate });
+                              return cases;
+                          }()),
+                          [] (const auto& info)
+                          {
+                              return "style" + std::to_string (info.param.style) + "at"
+                                     + std::to_string ((int) info.param.sampleRate);
+                          });
+
+TEST (VintageColouring, neverReachesTheOutputAtRevOziduZero)
+{
+    for (int style : { 1, 3, 4, 7 })
+    {
+        ProcessorHarness h (48000.0, 512);
+        h.set ("TheSauceID", 0.0f);
+        h.set ("eqOverallID", 100.0f);
+        h.set ("EQ1GID", 12.0f);
+        h.set ("distOverallID", 100.0f);
+        h.set ("verbOverallID", 100.0f);
+        h.prepare();
+        ASSERT_TRUE (selectStyle (h, style));
+
+        const auto left = testSignals::pinkNoise (h.samples (0.2), 0.1, 21);
+        const auto right = testSignals::pinkNoise (h.samples (0.2), 0.1, 22);
+        const auto out = h.processStereo (left, right);
+
+        EXPECT_EQ (out[0], left) << "style " << style;
+        EXPECT_EQ (out[1], right) << "style " << style;
+    }
+}
+
+TEST (VintageColouring, anIndexOutsideTheStylesLeavesTheInputUncoloured)
+{
+    for (int index : { -1, 8, 100, INT_MIN, INT_MAX })
+    {
+        ProcessorHarness h (48000.0, 256);
+        h.prepare();
+        h.processor.vintageIndex = index;
+
+        const auto left = testSignals::pinkNoise (h.samples (0.1), 0.1, 31);
+        const auto right = testSignals::pinkNoise (h.samples (0.1), 0.1, 32);
+        const auto out = h.processStereo (left, right);
+
+        EXPECT_EQ (out[0], left) << "index " << index;
+        EXPECT_EQ (out[1], right) << "index " << index;
+    }
+}
+
+TEST (VintageColouring, aBlockLongerThanPreparedMatchesPreparedSizeBlocks)
+{
+    const auto input = testSignals::pinkNoise (1000, 0.1, 41);
+
+    ProcessorHarness prepared (48000.0, 256);
+    prepared.prepare();
+    ASSERT_TRUE (selectStyle (prepared, 2));
+    const auto expected = prepared.processStereo (input, input);
+
+    // A harness that hands the processor blocks four times its prepared size.
+    ProcessorHarness longBlocks (48000.0, 256);
+    longBlocks.prepare();
+    ASSERT_TRUE (selectStyle (longBlocks, 2));
+    auto left = input, right = input;
+    float* channels[] = { left.data(), right.data() };
+    juce::AudioBuffer<float> buffer (channels, 2, (int) input.size());
+    juce::MidiBuffer midi;
+    longBlocks.processor.processBlock (buffer, midi);
+
+    for (size_t i = 0; i < input.size(); ++i)
+    {
+        ASSERT_NEAR (left[i], expected[0][i], 1e-6f) << "sample " << i;
+        ASSERT_NEAR (right[i], expected[1][i], 1e-6f) << "sample " << i;
+    }
+}
