@@ -322,14 +322,19 @@ float VorlAudioProcessor::syncedValue (std::atomic<bool>& sync, const std::atomi
     return getDivisionTime (index, asRate);
 }
 
+// JUCE's engine must not take a load while it processes a block, and a
+// restored host state loads while processing runs. Queueing a load is
+// wait-free, so the callback lock is held only for a moment.
 void VorlAudioProcessor::loadVintageImpulseA (int style)
 {
+    const juce::ScopedLock lock (getCallbackLock());
     if (juce::isPositiveAndBelow (style - 1, 7))
         loadImpulse (convolutionA, vintageStyles[style - 1].impulseA, vintageStyles[style - 1].sizeA);
 }
 
 void VorlAudioProcessor::loadVintageImpulseB (int style)
 {
+    const juce::ScopedLock lock (getCallbackLock());
     if (juce::isPositiveAndBelow (style - 1, 7))
         loadImpulse (convolutionB, vintageStyles[style - 1].impulseB, vintageStyles[style - 1].sizeB);
 }
