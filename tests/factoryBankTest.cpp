@@ -186,7 +186,7 @@ TEST (FactoryBank, valuesAreNormalisedOnTheParameterGridWithValidExtras)
             EXPECT_TRUE (text.containsOnly ("0123456789.") && value >= 0.0 && value <= 1.0)
                 << tag << " " << info.id << " = " << text;
 
-            // Loading and saving the preset gives back the stored value.
+            // On the parameter's 0.01 grid: a load sets exactly this value.
             const auto& param = *p.parameters.getParameter (info.id);
             EXPECT_FLOAT_EQ (param.convertTo0to1 (param.convertFrom0to1 ((float) value)), (float) value)
                 << tag << " " << info.id;
@@ -222,10 +222,12 @@ TEST (FactoryBank, defaultAndUserSlotsHoldTheParameterDefaults)
     const auto bank = embeddedBank();
     ASSERT_NE (bank, nullptr);
 
-    for (int slot = 0; slot < numSlots; ++slot)
+    std::vector<int> slots { 0 };
+    for (int slot = 51; slot <= 74; ++slot)
+        slots.push_back (slot);
+
+    for (int slot : slots)
     {
-        if (slot != 0 && ! (slot >= 51 && slot <= 74))
-            continue;
         const auto& preset = *bank->getChildElement (slot);
 
         for (auto* param : p.getParameters())

@@ -99,8 +99,8 @@ def number_text(x):
 
 def slot_attributes(slot, name, settings, params):
     """The attributes of one preset element, in the order the bank stores them."""
-    known = {p[0] for p in params} | set(EXTRA_KEYS)
-    unknown = set(settings) - known
+    ranges = {pid: (minimum, maximum) for pid, minimum, maximum, _ in params}
+    unknown = set(settings) - set(ranges) - set(EXTRA_KEYS)
     if unknown:
         sys.exit(f"slot {slot} {name}: unknown settings {sorted(unknown)}")
 
@@ -115,12 +115,11 @@ def slot_attributes(slot, name, settings, params):
             if key not in SYNCED_KNOBS:
                 sys.exit(f"slot {slot} {name}: {key} takes no division")
             flag, text_key, divisions = SYNCED_KNOBS[key]
-            maximum = next(p[2] for p in params if p[0] == key)
             flags[flag] = 1
             if text_key is not None:
                 texts[text_key] = value
-            value = knob_for_division(value, divisions, maximum)
-        pid, minimum, maximum, _ = next(p for p in params if p[0] == key)
+            value = knob_for_division(value, divisions, ranges[key][1])
+        minimum, maximum = ranges[key]
         if not minimum <= value <= maximum:
             sys.exit(f"slot {slot} {name}: {key} = {value} is outside {minimum}..{maximum}")
         values[key] = value
