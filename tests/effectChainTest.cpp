@@ -45,8 +45,8 @@ TEST (EffectChain, defaultParametersPassTheInputUnchanged)
         const auto right = testSignals::whiteNoise (h.samples (0.1), 0.5, 2);
         const auto out = h.processStereo (left, right);
 
-        EXPECT_EQ (out[0], left) << sampleRate << " Hz, blocks of " << blockSize;
-        EXPECT_EQ (out[1], right) << sampleRate << " Hz, blocks of " << blockSize;
+        EXPECT_TRUE (sameSamples (out[0], left)) << sampleRate << " Hz, blocks of " << blockSize;
+        EXPECT_TRUE (sameSamples (out[1], right)) << sampleRate << " Hz, blocks of " << blockSize;
     }
 }
 
@@ -59,12 +59,12 @@ TEST (EffectChain, monoInputsFeedBothSidesOfTheChain)
     monoToStereo.prepare();
     // The second channel holds whatever the host left in it.
     const auto out = monoToStereo.processStereo (input, unrelated);
-    EXPECT_EQ (out[0], input);
-    EXPECT_EQ (out[1], input);
+    EXPECT_TRUE (sameSamples (out[0], input));
+    EXPECT_TRUE (sameSamples (out[1], input));
 
     ProcessorHarness monoToMono (48000.0, 256, mono, mono);
     monoToMono.prepare();
-    EXPECT_EQ (monoToMono.processMono (input), input);
+    EXPECT_TRUE (sameSamples (monoToMono.processMono (input), input));
 }
 
 TEST (EffectChain, aMonoBufferAveragesTheTwoChainOutputs)
@@ -140,8 +140,8 @@ TEST (EffectChain, chorusStereoRotatesTheChorusOutputsByRadians)
         }
         if (r.angle == 0.0f)
         {
-            EXPECT_EQ (out[0], left);
-            EXPECT_EQ (out[1], right);
+            EXPECT_TRUE (sameSamples (out[0], left));
+            EXPECT_TRUE (sameSamples (out[1], right));
         }
     }
 }
@@ -175,8 +175,8 @@ TEST (EffectChain, filterTypeFiltersOnlyTheChorusWetInput)
 
             if (c.expected == none)
             {
-                EXPECT_EQ (out[0], low) << where;
-                EXPECT_EQ (out[1], high) << where;
+                EXPECT_TRUE (sameSamples (out[0], low)) << where;
+                EXPECT_TRUE (sameSamples (out[1], high)) << where;
             }
             else if (chorusAmount == 100.0f)
             {
@@ -234,7 +234,7 @@ TEST (EffectChain, aChangedWaveshapeRestartsItsLfoAndAnUnchangedOneNever)
 
         if (c.restarts)
         {
-            EXPECT_EQ (out, restarted) << where;
+            EXPECT_TRUE (sameSamples (out, restarted)) << where;
             continue;
         }
 
@@ -244,8 +244,8 @@ TEST (EffectChain, aChangedWaveshapeRestartsItsLfoAndAnUnchangedOneNever)
         other.processStereo (silence (lead), silence (lead));
         const auto ranOn = other.processStereo (noise, noise);
 
-        EXPECT_EQ (out, ranOn) << where;
-        EXPECT_NE (out, restarted) << where;
+        EXPECT_TRUE (sameSamples (out, ranOn)) << where;
+        EXPECT_FALSE (sameSamples (out, restarted)) << where;
     }
 }
 

@@ -162,8 +162,8 @@ TEST (VintageColouring, neverReachesTheOutputAtRevOziduZero)
         const auto right = testSignals::pinkNoise (h.samples (0.2), 0.1, 22);
         const auto out = h.processStereo (left, right);
 
-        EXPECT_EQ (out[0], left) << "style " << style;
-        EXPECT_EQ (out[1], right) << "style " << style;
+        EXPECT_TRUE (sameSamples (out[0], left)) << "style " << style;
+        EXPECT_TRUE (sameSamples (out[1], right)) << "style " << style;
     }
 }
 
@@ -179,8 +179,8 @@ TEST (VintageColouring, anIndexOutsideTheStylesLeavesTheInputUncoloured)
         const auto right = testSignals::pinkNoise (h.samples (0.1), 0.1, 32);
         const auto out = h.processStereo (left, right);
 
-        EXPECT_EQ (out[0], left) << "index " << index;
-        EXPECT_EQ (out[1], right) << "index " << index;
+        EXPECT_TRUE (sameSamples (out[0], left)) << "index " << index;
+        EXPECT_TRUE (sameSamples (out[1], right)) << "index " << index;
     }
 }
 

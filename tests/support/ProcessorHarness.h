@@ -2,8 +2,37 @@
 
 #include "VorlAudioProcessor.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <vector>
+
+// Passes when both signals hold the same samples; otherwise names the first
+// sample that differs.
+inline ::testing::AssertionResult sameSamples (const std::vector<float>& actual, const std::vector<float>& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << actual.size() << " samples, expected " << expected.size();
+
+    for (size_t i = 0; i < actual.size(); ++i)
+        if (actual[i] != expected[i])
+            return ::testing::AssertionFailure() << "sample " << i << " is " << actual[i] << ", expected " << expected[i];
+
+    return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult sameSamples (const std::vector<std::vector<float>>& actual,
+                                               const std::vector<std::vector<float>>& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << actual.size() << " channels, expected " << expected.size();
+
+    for (size_t channel = 0; channel < actual.size(); ++channel)
+        if (auto result = sameSamples (actual[channel], expected[channel]); ! result)
+            return result << " in channel " << channel;
+
+    return ::testing::AssertionSuccess();
+}
 
 // A processor prepared the way a host prepares it, with helpers to set
 // parameters in real units and to run signals through it in blocks.
