@@ -118,6 +118,7 @@ PAGE_ONE = [
         "vintage": 3,
         "eqOverallID": 100, "EQHPFID": 300, "EQLPFID": 3500, "EQ1FCID": 1000, "EQ1GID": 4,
         "distOverallID": 60, "DP": 0, "DN": 0, "DPREGAINID": 6, "DPPOSTID": -6, "DNPOSTID": -6,
+        "DPOSTCUTOFFID": 4500,
         "chorusOverallID": 50, "CDelayID": 4, "CDepthID": 60, "CLFO1ID": 0.6, "CLFO2ID": 5,
         "CW2ID": 2, "CLFO3ID": 0.3,
     }),
@@ -221,6 +222,7 @@ PAGE_TWO = [
         "verbOverallID": 65, "VPREID": 25, "VSIZEID": 70, "VDECAYID": 60, "VDAMPID": 60,
         "VEARLYMIXID": 30,
         "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 7, "DNPOSTID": 7,
+        "DPOSTCUTOFFID": 5000,
     }),
     ("LEAD", "solo lead: driven mids, dotted-eighth delay, a medium plate behind", {
         "distOverallID": 80, "DP": 0, "DN": 0, "DPREGAINID": 14, "DPPOSTID": -12,
@@ -332,7 +334,7 @@ PAGE_TWO = [
     ("OLD", "gramophone: tube-mic style into stone, a narrow horn band, tube grit, wobble", {
         "vintage": 2,
         "eqOverallID": 100, "EQHPFID": 250, "EQLPFID": 5000, "EQ2FCID": 1500, "EQ2QID": 0.7, "EQ2GID": 6,
-        "distOverallID": 50, "DP": 3, "DN": 0, "DTUBEQID": 2, "DCHARID": 5, "DPPOSTID": 6,
+        "distOverallID": 50, "DP": 3, "DN": 0, "DTUBEQID": 2, "DCHARID": 5, "DPPOSTID": 6, "DPOSTCUTOFFID": 5500,
         "chorusOverallID": 40, "CDelayID": 2, "CDepthID": 30, "CLFO1ID": 0.5,
     }),
     ("DOTS", "dotted rhythm: crisp dotted-sixteenth repeats, a shelf pulsing on dotted eighths", {
