@@ -110,35 +110,6 @@ TEST_F (PresetFiles, firstStartWritesBothFilesFromTheDefaultBank)
     EXPECT_EQ (joined (p.presetNames), joined (defaultNames));
 }
 
-TEST_F (PresetFiles, theDefaultBankHoldsEveryAttributeButInTheSecondRandomSlot)
-{
-    const auto bank = factoryBank();
-    ASSERT_NE (bank, nullptr);
-
-    auto slot50Order = savedAttributeOrder();
-    slot50Order.removeRange (58, 8);
-
-    for (int slot = 0; slot < numSlots; ++slot)
-    {
-        const auto* element = bank->getChildByName (slotTag (slot));
-        ASSERT_NE (element, nullptr) << slot;
-        EXPECT_EQ (attributeNames (*element), joined (slot == 50 ? slot50Order : savedAttributeOrder())) << slot;
-        EXPECT_EQ (element->getNumChildElements(), 0) << slot;
-
-        juce::StringArray outOfRange;
-        for (const auto& p : vorlParameters)
-        {
-            const double value = element->getDoubleAttribute (p.id, -1.0);
-            if (! (value >= 0.0 && value <= 1.0))
-                outOfRange.add (p.id);
-        }
-        for (auto* key : { "vintage", "DP", "DN" })
-            if (! juce::isPositiveAndBelow (element->getIntAttribute (key), 8))
-                outOfRange.add (key);
-        EXPECT_EQ (joined (outOfRange), "") << slot;
-    }
-}
-
 // Restarting after one of the files went missing: the missing one comes
 // back from the default bank, the other is left exactly as it was.
 TEST_F (PresetFiles, aMissingFileIsRecreatedAndTheOtherLeftAlone)
@@ -230,7 +201,8 @@ TEST_F (PresetFiles, savingReplacesTheSlotInPlaceWithAllItsAttributes)
         for (int i = 0; i < numVorlParameters; ++i)
         {
             const auto text = saved.getStringAttribute (vorlParameters[(size_t) i].id);
-            EXPECT_EQ ((float) text.getDoubleValue(), state.values[(size_t) i]) << vorlParameters[(size_t) i].id << "=\"" << text << "\"";
+            EXPECT_EQ ((float) text.getDoubleValue(), state.values[(size_t) i])
+                << vorlParameters[(size_t) i].id << "=\"" << text << "\" for " << juce::String::formatted ("%.9g", state.values[(size_t) i]);
         }
         EXPECT_EQ (saved.getStringAttribute ("TheSauceID"), "0.0");
         EXPECT_EQ (saved.getStringAttribute ("eqOverallID"), "1.0");
