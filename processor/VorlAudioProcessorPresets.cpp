@@ -81,7 +81,9 @@ void VorlAudioProcessor::savePreset (int slot, juce::String name)
 
     for (auto* p : getParameters())
         if (auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (p))
-            preset->setAttribute (withId->paramID, juce::String ((double) p->getValue()));
+            // The double's full text ("0.0", "0.5", "0.04904904961585999"), which
+            // reads back as the same float; JUCE 7's String (double) keeps 6 digits.
+            preset->setAttribute (withId->paramID, (double) p->getValue());
 
     preset->setAttribute ("DP", posCurveType.load());
     preset->setAttribute ("DN", negCurveType.load());
