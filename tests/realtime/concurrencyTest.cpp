@@ -77,7 +77,8 @@ bool isEntryOf (const juce::StringArray& list, const juce::String& text) { retur
 TEST_F (ConcurrentProcessing, divisionTextsReadWhileTheTempoAndKnobsChange)
 {
     host.setSync (true);
-    waitForBlocks (1);
+    // The block in progress may have read the flags before they were set.
+    waitForBlocks (2);
     auto& p = processor();
 
     for (int i = 0; i < 400; ++i)
