@@ -241,6 +241,7 @@ TEST_F (HostState, aDamagedBlockChangesNothing)
         { "cut in half", with ([length] (auto& b) { setWordAt (b, 4, length / 2); }), (int) good.getSize() },
         { "text that is not XML", blockAround ("presets? no.", 12), 21 },
         { "9 bytes", blockAround ("", 1), 9 },
+        { "text cut inside a character", blockAround ("<PARAMETER>\xef", 12), 21 },
     };
 
     for (const auto& c : cases)

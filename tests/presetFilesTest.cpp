@@ -279,7 +279,8 @@ TEST_F (PresetFiles, anUnreadableUserBankIsNeverReplaced)
                            { "empty file", "" },
                            { "cut off half-way", defaultText.substr (0, defaultText.size() / 2) },
                            { "unclosed root", "<?xml version=\"1.0\"?>\n<PRESETS><preset1 PRESETNAME=\"A\"/>" },
-                           { "binary", std::string ("\x01\x7f<<\xc3\x28>\0\xff", 9) } };
+                           { "binary", std::string ("\x01\x7f<<\xc3\x28>\0\xff", 9) },
+                           { "cut inside a character", "<?xml version=\"1.0\"?>\n<PRESETS><preset1 PRESETNAME=\"\xef" } };
 
     for (const auto& c : cases)
     {
