@@ -97,6 +97,11 @@ struct styleCase
     double sampleRate;
 };
 
+void PrintTo (const styleCase& c, std::ostream* os)
+{
+    *os << "style " << c.style << " at " << c.sampleRate << " Hz";
+}
+
 class VintageStyle : public ::testing::TestWithParam<styleCase> {};
 }
 
@@ -144,6 +149,20 @@ INSTANTIATE_TEST_SUITE_P (AllStylesAndRates, VintageStyle,
                               return "style" + std::to_string (info.param.style) + "at"
                                      + std::to_string ((int) info.param.sampleRate);
                           });
+
+TEST (VintageColouring, coloursAMonoTrackAtTheSameLoudness)
+{
+    ProcessorHarness h (48000.0, 512, juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono());
+    h.prepare();
+    ASSERT_TRUE (selectStyle (h, 4));
+
+    const int settle = h.samples (1.0);
+    const auto in = audioBandPinkNoise (2 * settle, h.rate, 13);
+    const auto out = h.processMono (in);
+
+    ASSERT_TRUE (testSignals::allFinite (out));
+    EXPECT_LT (std::abs (testSignals::toDb (testSignals::rms (out, settle) / testSignals::rms (in, settle))), 3.0);
+}
 
 TEST (VintageColouring, neverReachesTheOutputAtRevOziduZero)
 {
