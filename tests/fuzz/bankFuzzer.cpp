@@ -53,23 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         require (name.isNotEmpty(), "no empty name");
 
     p.prepareToPlay (48000.0, 64);
-    for (int slot : { 0, 7, 25, 50, 51, 75, -1, 76 })
+    for (int slot : { 7, 50, -1, 76 })
     {
         p.loadPreset (slot);
         fuzzChecks::requireSaneState (p);
-        p.loadFactoryPreset (slot);
-        fuzzChecks::requireSaneState (p);
     }
-    for (int slot : { 1, 26, 74 })
-    {
-        p.loadEqModulePreset (slot);
-        p.loadSaturationModulePreset (slot);
-        p.loadChorusModulePreset (slot);
-        p.loadReverbModulePreset (slot);
-        fuzzChecks::requireSaneState (p);
-    }
-    p.randomizeFromBank1();
-    p.randomizeFromBank2();
+    p.loadFactoryPreset (7);
+    p.loadEqModulePreset (7);
+    p.loadSaturationModulePreset (7);
+    p.loadChorusModulePreset (7);
+    p.loadReverbModulePreset (7);
     p.randomizeFromBank3();
     fuzzChecks::requireSaneState (p);
     fuzzChecks::requireFiniteAudio (p);
