@@ -108,12 +108,14 @@ TEST_P (HostStateRoundTrip, aFreshInstanceTakesTheSavedParametersAndSavesTheSame
 }
 
 // The plug-in's extra settings (indices, curve types, tempo sync, division
-// texts, vintage style) travel with the host's state.
-TEST_P (HostStateRoundTrip, theExtraSettingsTravelWithTheState)
+// texts, vintage style) travel with the host's state. The plug-in's own
+// blob inside the host's state is known for VST3.
+class Vst3StateRoundTrip : public HostStateRoundTrip
 {
-    if (juce::String (GetParam().name) != "VST3")
-        GTEST_SKIP() << "the plug-in's own state blob is wrapped for the VST3 host only";
+};
 
+TEST_P (Vst3StateRoundTrip, theExtraSettingsTravelWithTheState)
+{
     auto first = load();
     ASSERT_NE (first, nullptr);
 
@@ -149,4 +151,6 @@ TEST_P (HostStateRoundTrip, theExtraSettingsTravelWithTheState)
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, HostStateRoundTrip, testing::ValuesIn (formats),
+                          [] (const auto& info) { return std::string (info.param.name); });
+INSTANTIATE_TEST_SUITE_P (Formats, Vst3StateRoundTrip, testing::Values (formats[0]),
                           [] (const auto& info) { return std::string (info.param.name); });
