@@ -5,9 +5,9 @@ Each style runs the input through impulse A (the device) and then impulse B (its
 output stage or the space it plays into):
 
   style 1  one   + dis  console channel (low lift, presence, soft top) into an
-                        output transformer
-  style 2  two   + cn   tube microphone preamp (full low mids, rounded top) into
-                        a dark stone echo chamber
+                        output transformer (a phase turn at 9 kHz)
+  style 2  two   + cn   tube microphone preamp (full low mids, rounded top, a
+                        phase turn at 250 Hz) into a dark stone echo chamber
   style 3  three + sen  cassette deck (head bump, dull top, slow phase) through
                         a small speaker in a booth: the lo-fi style
   style 4  four  + dc   tube preamp (thick low mids, soft top) in a small
@@ -16,19 +16,24 @@ output stage or the space it plays into):
                         roll-off, record/playback phase) into an output transformer
   style 6  six   + sen  tube power stage (presence, dull top) through the same
                         speaker and booth: the amp style
-  style 7  seven + cn   7.5 ips broadcast tape (deep head bump, dark top) into
-                        the dark echo chamber
+  style 7  seven + cn   7.5 ips broadcast tape (deep head bump, dark top, tape
+                        phase) into the dark echo chamber
 
-Every response is minimum phase apart from gentle all-pass phase turns, with its
-main energy at the first sample, so blending it with the dry signal does not
-comb. The convolution normalises each impulse to a fixed energy after
-resampling it to the processing rate, and the style's make-up gain is fixed, so
-the spectral shape alone sets the loudness: each pair is shaped to keep pink
-noise near its input level. A band-limited impulse gains about 3 dB at 96 kHz
-from that normalisation, so every 96 kHz impulse A carries a short burst just
-below its Nyquist frequency whose energy offsets the gain. The burst is
-inaudible: the resampler removes it at lower rates and impulse B, band-limited
-at 96 kHz, removes it there.
+The two channels of a stereo impulse differ a little (a trimmed filter or
+phase turn, another seed for a space), so a mono source comes out slightly
+wide. Every response is minimum phase apart from gentle first-order all-pass
+phase turns, with its main energy at the first sample, so blending it with the
+dry signal does not comb. The convolution normalises each impulse to a fixed
+energy after resampling it to the processing rate, and the style's make-up
+gain is fixed, so the spectral shape alone sets the loudness: each pair is
+shaped to keep pink noise in the audio band within about 2 dB of its input
+level at 44.1, 48 and 96 kHz (pink noise that reaches far below 20 Hz comes
+out quieter, since every style cuts the lowest octaves). A band-limited
+impulse gains about 3 dB at 96 kHz from that normalisation, so every 96 kHz
+impulse A carries a short burst just below its Nyquist frequency whose energy
+offsets the gain. The burst is inaudible: the resampler removes it at lower
+rates, and at 96 kHz impulse B keeps what is left of it 30 dB or more below
+the output.
 
 Deterministic: every noise source has a fixed seed. Python 3 standard library.
 Usage: make_vintage_impulses.py [output directory]
@@ -205,6 +210,7 @@ def tube_mic_preamp(fs=96000, frames=10048):
             peak(fs, 200.0, 0.7, 6.0 + trim),
             peak(fs, 2500.0, 1.5, 1.0),
             lowpass(fs, 5000.0 - 200.0 * trim, 0.9),
+            allpass1(fs, 250.0),
         ], 1500, ultrasonic=3.2)
     return [channel(0.0), channel(1.0)]
 
@@ -216,7 +222,9 @@ def cassette_deck(fs=96000, frames=19200):
             peak(fs, 85.0, 1.1, 4.0),
             peak(fs, 600.0, 0.7, 2.0),
             high_shelf(fs, 4000.0, -3.0),
-            lowpass(fs, 8500.0 - 300.0 * trim, 0.9),
+            lowpass(fs, 8500.0, 0.9),
+            allpass1(fs, 300.0),
+            allpass1(fs, 12000.0 - 1500.0 * trim),
         ], 3000, ultrasonic=3.0)
     return [channel(0.0), channel(1.0)]
 
@@ -241,7 +249,9 @@ def tape_15ips(fs=96000, frames=12656):
             peak(fs, 140.0, 1.6, -1.2),
             peak(fs, 300.0, 0.7, 1.5),
             high_shelf(fs, 7000.0, -4.5),
-            lowpass(fs, 16000.0 - 500.0 * trim, 0.6),
+            lowpass(fs, 16000.0, 0.6),
+            allpass1(fs, 180.0),
+            allpass1(fs, 16000.0 - 1500.0 * trim),
         ], 2000, ultrasonic=3.8)
     return [channel(0.0), channel(1.0)]
 
@@ -262,7 +272,9 @@ def tape_7ips(fs=96000, frames=11584):
             peak(fs, 50.0, 1.0, 5.0),
             peak(fs, 500.0, 0.8, -2.0),
             high_shelf(fs, 3000.0, -3.5),
-            lowpass(fs, 9000.0 - 300.0 * trim, 0.7),
+            lowpass(fs, 9000.0, 0.7),
+            allpass1(fs, 140.0),
+            allpass1(fs, 9000.0 - 1000.0 * trim),
         ], 2000, ultrasonic=3.2)
     return [channel(0.0), channel(1.0)]
 
@@ -273,6 +285,7 @@ def output_transformer(fs=48000, frames=58):
     def channel(trim):
         return device(fs, frames, [
             lowpass(fs, 17000.0 - 300.0 * trim, 0.8),
+            allpass1(fs, 9000.0),
         ], 12)
     return [channel(0.0), channel(1.0)]
 
@@ -282,7 +295,7 @@ def echo_chamber(fs=48000, frames=35221):
         reflections = [(7.0 + offset_ms, 0.5), (13.0 - offset_ms, -0.4),
                        (21.0 + offset_ms, 0.35), (29.0, -0.3)]
         return space(fs, frames, seed, t60=0.9, bright_hz=5000.0, dark_hz=1200.0,
-                     onset_ms=15.0, reflections=reflections, tail_db=-9.0,
+                     onset_ms=15.0, reflections=reflections, tail_db=-6.0,
                      stages=[highpass1(fs, 20.0), lowpass1(fs, 8000.0)])
     return [channel(701, 0.0), channel(702, 1.3)]
 
