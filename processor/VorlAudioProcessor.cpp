@@ -430,8 +430,10 @@ void VorlAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
 
     if (auto* head = getPlayHead())
         if (const auto position = head->getPosition())
-            if (const auto bpm = position->getBpm(); bpm.hasValue() && *bpm > 0.0)
-                hostBpm = (float) *bpm;
+            if (const auto bpm = position->getBpm())
+                // A tempo that narrows to 0 or infinity keeps the previous one.
+                if (const auto tempo = (float) *bpm; tempo > 0.0f && std::isfinite (tempo))
+                    hostBpm = tempo;
 
     updateParameterCache();
 

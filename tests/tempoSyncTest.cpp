@@ -125,6 +125,9 @@ TEST (TempoSync, aSyncedDelayEchoesAtTheDivisionsPeriod)
                            echoCase { "a position without a tempo", noTempo, 0.0, 0.0f, 187.5 },
                            echoCase { "a tempo of 0", tempo, 0.0, 0.0f, 187.5 },
                            echoCase { "a negative tempo", tempo, -40.0, 1000.0f, 1000.0 },
+                           echoCase { "a tempo that is not a number", tempo, std::nan (""), 1000.0f, 1000.0 },
+                           echoCase { "a tempo too small for a float", tempo, 1e-300, 1000.0f, 1000.0 },
+                           echoCase { "a tempo too large for a float", tempo, 1e300, 1000.0f, 1000.0 },
                            echoCase { "1/2 at 50 BPM", tempo, 50.0, 1000.0f, 2000.0 },
                            echoCase { "1/4 DOTTED at 40 BPM", tempo, 40.0, 800.0f, 2000.0 },
                            echoCase { "1/2 at 1 BPM", tempo, 1.0, 1000.0f, 2000.0 } })
