@@ -223,7 +223,7 @@ TEST (EffectChain, aChangedWaveshapeRestartsItsLfoAndAnUnchangedOneNever)
 
         ProcessorHarness changed (48000.0, 256);
         setUpChorus (changed, c.lfo, c.before);
-        changed.processStereo (silence (lead), silence (lead));
+        changed.processSilence (lead);
         changed.set (id.toRawUTF8(), c.after);
         const auto out = changed.processStereo (noise, noise);
 
@@ -241,7 +241,7 @@ TEST (EffectChain, aChangedWaveshapeRestartsItsLfoAndAnUnchangedOneNever)
         // An LFO that ran on through the silence, in blocks of another size.
         ProcessorHarness other (48000.0, 100);
         setUpChorus (other, c.lfo, c.before);
-        other.processStereo (silence (lead), silence (lead));
+        other.processSilence (lead);
         const auto ranOn = other.processStereo (noise, noise);
 
         EXPECT_TRUE (sameSamples (out, ranOn)) << where;

@@ -156,9 +156,9 @@ TEST (TempoSync, theTempoStaysAtTheLastOneReported)
     setUpSyncedDelay (h, 0.0f);
 
     head.reportTempo (60.0);
-    h.processMono (std::vector<float> (512));
+    h.processSilence (512);
     head.position = {};
-    h.processMono (std::vector<float> (512));
+    h.processSilence (512);
     head.reportTempo (0.0);
 
     EXPECT_EQ (echoSample (h, 20000), 18000); // 1/32 TRIPLET, 375 ms at 60 BPM
@@ -246,7 +246,7 @@ TEST (TempoSync, divisionTextsFollowSyncedBlocksAndKeepRestoredTexts)
         h.prepare();
         auto& p = h.processor;
         auto& text = p.*c.text;
-        const auto block = [&h] { h.processMono (std::vector<float> (64)); };
+        const auto block = [&h] { h.processSilence (64); };
         const auto textIs = [&text] (const char* expected) { return text.get() == expected; };
 
         h.set (c.knob, c.first);

@@ -50,11 +50,10 @@ bool holdsStyle (const VorlAudioProcessor& p, int style, double sampleRate)
 
     for (int attempt = 0; attempt < 500; ++attempt)
     {
-        h.processStereo (std::vector<float> ((size_t) h.block), std::vector<float> ((size_t) h.block));
+        h.processSilence (h.block);
         if (holdsStyle (h.processor, style, h.rate))
         {
-            const int fade = h.samples (0.1);
-            h.processStereo (std::vector<float> ((size_t) fade), std::vector<float> ((size_t) fade));
+            h.processSilence (h.samples (0.1));
             return ::testing::AssertionSuccess();
         }
         std::this_thread::sleep_for (std::chrono::milliseconds (2));

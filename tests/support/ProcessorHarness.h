@@ -84,6 +84,14 @@ public:
         }
     }
 
+    // Silence through every channel of the buffers the layout takes.
+    void processSilence (int length)
+    {
+        const int channels = juce::jmax (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels());
+        std::vector<std::vector<float>> buffers ((size_t) channels, std::vector<float> ((size_t) length));
+        process (buffers);
+    }
+
     std::vector<float> processMono (std::vector<float> signal)
     {
         std::vector<std::vector<float>> channels { std::move (signal) };
