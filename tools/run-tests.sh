@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs all the tests. Exits non-zero when any fails.
+# Builds everything and runs all the tests: the test suite, the real-time
+# tests under ThreadSanitizer and a bounded fuzzing run of the host state
+# and bank parsers. Exits non-zero when any fails.
+#   tools/run-tests.sh [fuzz seconds per fuzzer, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +14,6 @@ cmake --build build -j"$jobs"
 
 # GUI code needs a display; Xvfb gives every test run its own.
 xvfb-run -a ctest --test-dir build -j"$jobs" --output-on-failure
+
+bash tools/run-sanitizers.sh build-tsan
+bash tools/run-fuzzers.sh "${1:-60}"
