@@ -4,8 +4,10 @@
 #include "TestSignals.h"
 #include "processorState.h"
 
+#include <csignal>
 #include <cstring>
 #include <functional>
+#include <unistd.h>
 
 using namespace processorState;
 
@@ -20,6 +22,12 @@ juce::MemoryBlock stateOf (VorlAudioProcessor& p)
     juce::MemoryBlock block;
     p.getStateInformation (block);
     return block;
+}
+
+// A block as text, so that a failed comparison shows where it differs.
+std::string textOf (const juce::MemoryBlock& block)
+{
+    return std::string (static_cast<const char*> (block.getData()), block.getSize());
 }
 
 void restore (VorlAudioProcessor& p, const juce::MemoryBlock& block)
@@ -206,11 +214,11 @@ TEST_F (HostState, aStateSavedRightAfterARestoreIsTheSame)
         VorlAudioProcessor fresh;
         c.prepare (fresh);
         const auto first = stateOf (fresh);
-        EXPECT_EQ (stateOf (fresh), first);
+        EXPECT_EQ (textOf (stateOf (fresh)), textOf (first));
 
         prepareTarget();
         restore (target, first);
-        EXPECT_EQ (stateOf (target), first);
+        EXPECT_EQ (textOf (stateOf (target)), textOf (first));
     }
 }
 
@@ -332,7 +340,9 @@ TEST_F (HostState, damagedValuesNeverLeaveTheirRanges)
                                { "distpreset", "-1e12" }, { "choruspreset", "nan" }, { "verbpreset", "abc" },
                                { "PBPM", "maybe" }, { "PBPMDisplay", "not a division" } };
     const Case paramCases[] = { { "EQ1GID", "abc" }, { "TheSauceID", "5000" }, { "delayTimeID", "-5000" },
-                                { "CW1ID", "nan" }, { "CTYPEID", "inf" }, { "HighShelfID", "1e400" }, { "SizeID", "" } };
+                                { "CW1ID", "nan" }, { "CTYPEID", "inf" }, { "HighShelfID", "1e400" }, { "SizeID", "" },
+                                { "EQLQID", "-63.82" }, { "CW3ID", "77.79" }, { "VBANDPASSID", "65.58009" },
+                                { "DPREGAINID", nullptr } };
 
     prepareSource (8);
     const auto good = xmlOf (stateOf (source));
@@ -366,10 +376,21 @@ TEST_F (HostState, damagedValuesNeverLeaveTheirRanges)
             EXPECT_TRUE (testSignals::allFinite (left) && testSignals::allFinite (right));
         }
 
-        const auto again = xmlOf (stateOf (target));
+        const auto saved = stateOf (target);
+        const auto again = xmlOf (saved);
         ASSERT_NE (again, nullptr);
         for (const auto& p : vorlParameters)
             EXPECT_NE (again->getChildByAttribute ("id", p.id), nullptr) << p.id;
+
+        // What the plug-in saves now, it restores to the same state, also
+        // when it started from its defaults.
+        restore (target, saved);
+        EXPECT_EQ (textOf (stateOf (target)), textOf (saved));
+        VorlAudioProcessor fresh;
+        restore (fresh, blockOf (xml));
+        const auto freshSaved = stateOf (fresh);
+        restore (fresh, freshSaved);
+        EXPECT_EQ (textOf (stateOf (fresh)), textOf (freshSaved));
     };
 
     for (const auto& c : rootCases)
@@ -381,12 +402,36 @@ TEST_F (HostState, damagedValuesNeverLeaveTheirRanges)
     }
     for (const auto& c : paramCases)
     {
-        SCOPED_TRACE (std::string ("PARAM ") + c.attribute + " value=\"" + c.text + "\"");
+        SCOPED_TRACE (std::string ("PARAM ") + c.attribute + (c.text != nullptr ? std::string (" value=\"") + c.text + "\"" : " without value"));
         auto xml = *good;
         for (auto* param : xml.getChildIterator())
             if (param->getStringAttribute ("id") == c.attribute)
-                param->setAttribute ("value", c.text);
+            {
+                if (c.text != nullptr)
+                    param->setAttribute ("value", c.text);
+                else
+                    param->removeAttribute ("value");
+            }
         restoreAndCheck (xml);
+    }
+
+    {
+        SCOPED_TRACE ("some parameters missing, as from an older version");
+        auto xml = *good;
+        for (auto* id : { "EQLQID", "EQ2GID", "DPREGAINID" })
+            xml.removeChildElement (xml.getChildByAttribute ("id", id), true);
+        restoreAndCheck (xml);
+    }
+
+    {
+        SCOPED_TRACE ("a PARAM with two ids");
+        auto text = good->toString (juce::XmlElement::TextFormat().singleLine());
+        const auto eq2 = good->getChildByAttribute ("id", "EQ2GID")->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+        text = text.replace (good->getChildByAttribute ("id", "EQLQID")->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()), {})
+                   .replace (eq2, eq2.replace ("id=\"EQ2GID\"", "id=\"EQ2GID\" id=\"EQLQID\""));
+        const auto xml = juce::parseXML (text);
+        ASSERT_NE (xml, nullptr);
+        restoreAndCheck (*xml);
     }
 
     SCOPED_TRACE ("foreign children and a parameter twice");
@@ -396,4 +441,25 @@ TEST_F (HostState, damagedValuesNeverLeaveTheirRanges)
     xml.createNewChildElement ("PARAM")->setAttribute ("id", "EQ1GID");
     xml.createNewChildElement ("JUNK")->createNewChildElement ("PARAM");
     restoreAndCheck (xml);
+}
+
+// JUCE's XML parser loops for ever (or reads past the text) on some text
+// that is not UTF-8; such a state must still be turned away or read. Each
+// restore runs in a child process, so a hang fails instead of stalling.
+TEST_F (HostState, textThatIsNotUtf8NeverHangs)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    const std::string texts[] = { "<PARAMETER><?x?>\r\n\rP\x8a", "<PARAMETER vintage=\"3\">\r\rP\xf6",
+                                  "<PARAMETER>\xef", "<PARAMETER DBPMDisplay=\"\xc3" };
+
+    for (const auto& text : texts)
+    {
+        SCOPED_TRACE (juce::String::toHexString (text.data(), (int) text.size()).toStdString());
+        const auto block = blockAround (text, (std::uint32_t) text.size());
+        EXPECT_EXIT ({
+            ::alarm (5);
+            restore (target, block);
+            std::exit (target.vintageIndex.load() >= 0 && target.vintageIndex.load() <= 7 ? 0 : 1);
+        }, testing::ExitedWithCode (0), "");
+    }
 }

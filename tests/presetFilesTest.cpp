@@ -3,6 +3,8 @@
 #include "TempHome.h"
 #include "processorState.h"
 
+#include <unistd.h>
+
 using namespace processorState;
 
 namespace
@@ -346,4 +348,26 @@ TEST_F (PresetFiles, aBankWithMissingAndExtraElements)
     EXPECT_NE (after->getChildByName ("notes"), nullptr);
     EXPECT_EQ (after->getChildByName ("preset7"), nullptr);
     EXPECT_EQ (after->getChildByName ("preset9")->getStringAttribute ("PRESETNAME"), "HERE");
+}
+
+// JUCE's XML parser loops for ever (or reads past the text) on some text
+// that is not UTF-8: a bank file damaged that way must not hang the start.
+// Each start runs in a child process, so a hang fails instead of stalling.
+TEST_F (PresetFiles, aBankThatIsNotUtf8NeverHangs)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    const std::string banks[] = { "\r\n<PTS><?x?>\r\n\rP\x8a",
+                                  "<?xml version=\"1.0\"?>\n<PRESETS>\r\r<preset1 PRESETNAME=\"A\"/>\xf6",
+                                  "<?xml version=\"1.0\"?>\n<PRESETS><preset1 PRESETNAME=\"\xef" };
+
+    for (const auto& bank : banks)
+    {
+        SCOPED_TRACE (juce::String::toHexString (bank.data(), (int) bank.size()).toStdString());
+        writeUserBank (bank);
+        EXPECT_EXIT ({
+            ::alarm (5);
+            VorlAudioProcessor p;
+            std::exit (p.presetNames.size() == numSlots ? 0 : 1);
+        }, testing::ExitedWithCode (0), "");
+    }
 }
