@@ -316,6 +316,40 @@ TEST_F (PresetLoad, aModuleLoadTakesOnlyItsOwnParameters)
     }
 }
 
+// Only the chorus, fully wet, as a plain 20 ms delay: what the chorus
+// delay lines hold comes out after the input has gone silent, unless a
+// chorus load clears them.
+TEST_F (PresetLoad, aChorusLoadStartsFromSilence)
+{
+    setNormalised (*p, pChorusOverall, 1.0f);
+    setNormalised (*p, pCDelay, 20.0f / 30.0f);
+    setNormalised (*p, pCDepth, 0.0f);
+    p->savePreset (7, "PLAIN DELAY");
+
+    const int blockSize = 480;
+    const auto noise = testSignals::whiteNoise (blockSize, 0.5, 9);
+    auto silentBlockAfterNoise = [&] (bool loadInBetween)
+    {
+        p->prepareToPlay (48000.0, blockSize);
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 8; ++block)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+                buffer.copyFrom (ch, 0, noise.data(), blockSize);
+            p->processBlock (buffer, midi);
+        }
+        if (loadInBetween)
+            p->loadChorusModulePreset (7);
+        buffer.clear();
+        p->processBlock (buffer, midi);
+        return testSignals::toDb (testSignals::rms ({ buffer.getReadPointer (0), buffer.getReadPointer (0) + blockSize }));
+    };
+
+    EXPECT_GT (silentBlockAfterNoise (false), -20.0) << "the delay lines carry the noise";
+    EXPECT_LT (silentBlockAfterNoise (true), -120.0);
+}
+
 // Restoring a slot to its factory content: the factory values and name
 // are taken, the tempo and vintage settings of the moment stay.
 TEST_F (PresetLoad, aFactoryLoadKeepsTheTempoSettingsAndVintage)
