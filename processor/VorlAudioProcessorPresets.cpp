@@ -42,10 +42,41 @@ void writeBank (const juce::XmlElement& bank, const juce::File& file)
     JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 }
 
+// JUCE's XML parser can loop forever on malformed UTF-8, or read past the
+// end of a character cut short, so such text counts as unparsable.
+bool isValidUtf8 (const void* data, size_t size)
+{
+    return juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data),
+                                                  (int) juce::jmin (size, (size_t) std::numeric_limits<int>::max()));
+}
+
 void readBank (juce::XmlElement& bank, const juce::File& file)
 {
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes) || ! isValidUtf8 (bytes.getData(), bytes.getSize()))
+        return;
+
     if (auto parsed = juce::parseXML (file))
         bank = *parsed;
+}
+
+// JUCE's binary XML container, accepted as JUCE accepts it, holding valid UTF-8.
+std::unique_ptr<juce::XmlElement> stateXml (const void* data, int size)
+{
+    constexpr juce::uint32 magic = 0x21324356;
+    if (size <= 8 || juce::ByteOrder::littleEndianInt (data) != magic)
+        return {};
+
+    const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    if (length <= 0)
+        return {};
+
+    const auto* text = static_cast<const char*> (data) + 8;
+    const int textSize = juce::jmin (size - 8, length);
+    if (! isValidUtf8 (text, (size_t) textSize))
+        return {};
+
+    return juce::parseXML (juce::String::fromUTF8 (text, textSize));
 }
 }
 
@@ -358,17 +389,43 @@ void VorlAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void VorlAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto xml = stateXml (data, sizeInBytes);
     if (xml == nullptr)
         return;
 
     if (xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
     {
-        auto state = juce::ValueTree::fromXml (*xml);
-        // A value that is no number keeps the parameter where it is.
-        for (int i = state.getNumChildren(); --i >= 0;)
-            if (! std::isfinite ((double) state.getChild (i).getProperty ("value", 0.0)))
-                state.removeChild (i, nullptr);
+        // A clean tree of one child per parameter, each with a number: any
+        // other child of a damaged or older state is dropped, and a parameter
+        // without a child keeps its value, which the tree then holds so that
+        // the state saves the same again.
+        juce::ValueTree state (parameters.state.getType());
+        juce::StringArray restored;
+        for (const auto* child : xml->getChildIterator())
+        {
+            const auto id = child->getStringAttribute ("id");
+            if (! child->hasTagName ("PARAM") || parameters.getParameter (id) == nullptr || restored.contains (id)
+                || ! child->hasAttribute ("value") || ! std::isfinite (child->getDoubleAttribute ("value")))
+                continue;
+
+            restored.add (id);
+            juce::ValueTree param ("PARAM");
+            param.setProperty ("id", id, nullptr);
+            param.setProperty ("value", child->getStringAttribute ("value"), nullptr);
+            state.appendChild (param, nullptr);
+        }
+
+        for (const auto& p : vorlParameters)
+        {
+            if (restored.contains (p.id))
+                continue;
+
+            auto* parameter = parameters.getParameter (p.id);
+            juce::ValueTree param ("PARAM");
+            param.setProperty ("id", p.id, nullptr);
+            param.setProperty ("value", (float) parameter->convertFrom0to1 (parameter->getValue()), nullptr);
+            state.appendChild (param, nullptr);
+        }
 
         parameters.replaceState (state);
     }

@@ -459,7 +459,8 @@ TEST_F (HostState, textThatIsNotUtf8NeverHangs)
         EXPECT_EXIT ({
             ::alarm (5);
             restore (target, block);
-            std::exit (target.vintageIndex.load() >= 0 && target.vintageIndex.load() <= 7 ? 0 : 1);
+            // _exit, since JUCE's threads must not meet the static destructors.
+            ::_exit (target.vintageIndex.load() >= 0 && target.vintageIndex.load() <= 7 ? 0 : 1);
         }, testing::ExitedWithCode (0), "");
     }
 }

@@ -364,10 +364,11 @@ TEST_F (PresetFiles, aBankThatIsNotUtf8NeverHangs)
     {
         SCOPED_TRACE (juce::String::toHexString (bank.data(), (int) bank.size()).toStdString());
         writeUserBank (bank);
+        // _exit, since JUCE's threads must not meet the static destructors.
         EXPECT_EXIT ({
             ::alarm (5);
-            VorlAudioProcessor p;
-            std::exit (p.presetNames.size() == numSlots ? 0 : 1);
+            const bool started = [] { VorlAudioProcessor p; return p.presetNames.size() == numSlots; }();
+            ::_exit (started ? 0 : 1);
         }, testing::ExitedWithCode (0), "");
     }
 }
