@@ -3,6 +3,7 @@
 #include "BinaryData.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace
 {
@@ -42,25 +43,46 @@ void writeBank (const juce::XmlElement& bank, const juce::File& file)
     JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 }
 
-// JUCE's XML parser can loop forever on malformed UTF-8, or read past the
-// end of a character cut short, so such text counts as unparsable.
-bool isValidUtf8 (const void* data, size_t size)
+// Parses XML that comes from outside: a bank file or a host's state. JUCE's
+// parser loops for ever on a processing instruction followed by text inside
+// an element, and reads past the end of a UTF-8 character cut short, so text
+// that is not UTF-8 or holds a processing instruction other than a leading
+// XML declaration (our files never do) counts as unparsable.
+std::unique_ptr<juce::XmlElement> parseOutsideXml (const char* text, size_t size)
 {
-    return juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data),
-                                                  (int) juce::jmin (size, (size_t) std::numeric_limits<int>::max()));
+    size = (size_t) (std::find (text, text + size, '\0') - text);
+    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (text))
+    {
+        text += 3;
+        size -= 3;
+    }
+
+    if (size > (size_t) std::numeric_limits<int>::max() || ! juce::CharPointer_UTF8::isValidString (text, (int) size))
+        return {};
+
+    const std::string_view view (text, size);
+    const auto start = view.find_first_not_of (" \t\r\n");
+    if (start == std::string_view::npos)
+        return {};
+
+    const bool declared = view.compare (start, 2, "<?") == 0;
+    if (view.find ("<?", declared ? start + 2 : 0) != std::string_view::npos)
+        return {};
+
+    return juce::parseXML (juce::String::fromUTF8 (text, (int) size));
 }
 
 void readBank (juce::XmlElement& bank, const juce::File& file)
 {
     juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes) || ! isValidUtf8 (bytes.getData(), bytes.getSize()))
+    if (! file.loadFileAsData (bytes))
         return;
 
-    if (auto parsed = juce::parseXML (file))
+    if (auto parsed = parseOutsideXml (static_cast<const char*> (bytes.getData()), bytes.getSize()))
         bank = *parsed;
 }
 
-// JUCE's binary XML container, accepted as JUCE accepts it, holding valid UTF-8.
+// JUCE's binary XML container, accepted as JUCE accepts it.
 std::unique_ptr<juce::XmlElement> stateXml (const void* data, int size)
 {
     constexpr juce::uint32 magic = 0x21324356;
@@ -71,12 +93,7 @@ std::unique_ptr<juce::XmlElement> stateXml (const void* data, int size)
     if (length <= 0)
         return {};
 
-    const auto* text = static_cast<const char*> (data) + 8;
-    const int textSize = juce::jmin (size - 8, length);
-    if (! isValidUtf8 (text, (size_t) textSize))
-        return {};
-
-    return juce::parseXML (juce::String::fromUTF8 (text, textSize));
+    return parseOutsideXml (static_cast<const char*> (data) + 8, (size_t) juce::jmin (size - 8, length));
 }
 }
 

@@ -443,13 +443,15 @@ TEST_F (HostState, damagedValuesNeverLeaveTheirRanges)
     restoreAndCheck (xml);
 }
 
-// JUCE's XML parser loops for ever (or reads past the text) on some text
-// that is not UTF-8; such a state must still be turned away or read. Each
-// restore runs in a child process, so a hang fails instead of stalling.
-TEST_F (HostState, textThatIsNotUtf8NeverHangs)
+// JUCE's XML parser loops for ever on a processing instruction followed by
+// text inside an element, and reads past the text on a UTF-8 character cut
+// short; such a state must still be turned away or read. Each restore runs
+// in a child process, so a hang fails instead of stalling.
+TEST_F (HostState, damagedTextNeverHangsARestore)
 {
     GTEST_FLAG_SET (death_test_style, "threadsafe");
-    const std::string texts[] = { "<PARAMETER><?x?>\r\n\rP\x8a", "<PARAMETER vintage=\"3\">\r\rP\xf6",
+    const std::string texts[] = { "<PARAMETER><?x?>\r\n\rP\x8a", "<PARAMETER vintage=\"2\"><?pi?>text</PARAMETER>",
+                                  "<PARAMETER vintage=\"3\">\r\rP\xf6",
                                   "<PARAMETER>\xef", "<PARAMETER DBPMDisplay=\"\xc3" };
 
     for (const auto& text : texts)

@@ -350,13 +350,15 @@ TEST_F (PresetFiles, aBankWithMissingAndExtraElements)
     EXPECT_EQ (after->getChildByName ("preset9")->getStringAttribute ("PRESETNAME"), "HERE");
 }
 
-// JUCE's XML parser loops for ever (or reads past the text) on some text
-// that is not UTF-8: a bank file damaged that way must not hang the start.
-// Each start runs in a child process, so a hang fails instead of stalling.
-TEST_F (PresetFiles, aBankThatIsNotUtf8NeverHangs)
+// JUCE's XML parser loops for ever on a processing instruction followed by
+// text inside an element, and reads past the text on a UTF-8 character cut
+// short: a bank file damaged that way must not hang the start. Each start
+// runs in a child process, so a hang fails instead of stalling.
+TEST_F (PresetFiles, aDamagedBankNeverHangsTheStart)
 {
     GTEST_FLAG_SET (death_test_style, "threadsafe");
     const std::string banks[] = { "\r\n<PTS><?x?>\r\n\rP\x8a",
+                                  "<?xml version=\"1.0\"?>\r\n<PRESETS><?pi?>text<preset1 PRESETNAME=\"A\"/></PRESETS>",
                                   "<?xml version=\"1.0\"?>\n<PRESETS>\r\r<preset1 PRESETNAME=\"A\"/>\xf6",
                                   "<?xml version=\"1.0\"?>\n<PRESETS><preset1 PRESETNAME=\"\xef" };
 
