@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hostState.h"
+#include "pluginFormats.h"
 #include "pluginLoader.h"
 #include "vorlParameters.h"
 
@@ -8,16 +9,6 @@
 
 namespace
 {
-struct Format
-{
-    const char* name;
-    const char* bundle;
-};
-
-void PrintTo (const Format& f, std::ostream* os) { *os << f.name; }
-
-const Format formats[] = { { "VST3", VORL_VST3_BUNDLE }, { "LV2", VORL_LV2_BUNDLE } };
-
 // Saves the state of one hosted instance and restores it into a fresh one,
 // as a host does when it saves and reopens a project.
 class HostStateRoundTrip : public testing::TestWithParam<Format>

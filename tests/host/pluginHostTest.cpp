@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSignals.h"
+#include "pluginFormats.h"
 #include "pluginLoader.h"
 #include "vorlParameters.h"
 
@@ -9,16 +10,6 @@
 
 namespace
 {
-struct Format
-{
-    const char* name;
-    const char* bundle;
-};
-
-void PrintTo (const Format& f, std::ostream* os) { *os << f.name; }
-
-const Format formats[] = { { "VST3", VORL_VST3_BUNDLE }, { "LV2", VORL_LV2_BUNDLE } };
-
 class PluginHost : public testing::TestWithParam<Format>
 {
 protected:
