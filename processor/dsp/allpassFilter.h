@@ -14,7 +14,12 @@ public:
     void setCoefficient(double newG) { g = newG; }
     double getCoefficient() const { return g; }
 
-    double process(double x);
+    double process(double x)
+    {
+        const double out = line.oldest() - g * x;
+        line.process(x + g * out);
+        return out;
+    }
 
     double tap(int index) const { return line.tap(index); }
     const tapLine& getLine() const { return line; }

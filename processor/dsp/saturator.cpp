@@ -48,27 +48,6 @@ void saturator::setNegativeCurve(int type)
     negativeCurve = curveForType(type, &kneeCurveNegative);
 }
 
-double saturator::processSample(double x)
-{
-    const double boosted = preFilter.processSample(x) * preGain;
-
-    double positiveInput = 0.0;
-    double negativeInput = 0.0;
-    if (boosted > 0.0)
-        positiveInput = boosted * posPreGain;
-    else
-        negativeInput = boosted * negPreGain;
-
-    const double shaped = positiveCurve(*this, positiveInput) * posPostGain
-                        + negativeCurve(*this, negativeInput) * negPostGain;
-
-    const double blocked = dcCoefficient * dcOutput + (shaped - dcInput);
-    dcInput = shaped;
-    dcOutput = blocked;
-
-    return postFilter.processSample(blocked);
-}
-
 void saturator::reset()
 {
     dcInput = 0.0;

@@ -33,14 +33,3 @@ void svfFilter::updateCoefficient()
     const double cutoff = std::min(fc, fs / 8.0);
     f = 2.0 * std::sin(static_cast<float>(3.141592654 * cutoff / fs));
 }
-
-double svfFilter::process(double x)
-{
-    for (int i = 0; i < 4; ++i)
-    {
-        low += f * band + 1e-25;
-        const double high = x - low - q * band;
-        band += f * high;
-    }
-    return low;
-}

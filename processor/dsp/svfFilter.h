@@ -11,7 +11,16 @@ public:
     void setCutoff(double cutoffHz);
     void clear();
 
-    double process(double x);
+    double process(double x)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            low += f * band + 1e-25;
+            const double high = x - low - q * band;
+            band += f * high;
+        }
+        return low;
+    }
 
     double getCoefficient() const { return f; }
 

@@ -27,17 +27,3 @@ void tapLine::restart(int newLength, std::initializer_list<int> tapPositions)
     std::fill(buffer.begin(), buffer.begin() + lastIndex + 1, 0.0);
     writeIndex = 0;
 }
-
-double tapLine::process(double x)
-{
-    const double out = buffer[writeIndex];
-    buffer[writeIndex] = x;
-
-    if (++writeIndex >= length)
-        writeIndex = 0;
-    for (int t = 0; t < numTaps; ++t)
-        if (++tapIndex[t] >= length)
-            tapIndex[t] = 0;
-
-    return out;
-}

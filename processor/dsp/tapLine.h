@@ -23,7 +23,19 @@ public:
     double oldest() const { return buffer[writeIndex]; }
 
     // Returns the oldest sample, stores x in its place and advances all indices.
-    double process(double x);
+    double process(double x)
+    {
+        const double out = buffer[writeIndex];
+        buffer[writeIndex] = x;
+
+        if (++writeIndex >= length)
+            writeIndex = 0;
+        for (int t = 0; t < numTaps; ++t)
+            if (++tapIndex[t] >= length)
+                tapIndex[t] = 0;
+
+        return out;
+    }
 
     double tap(int index) const { return buffer[tapIndex[index]]; }
 

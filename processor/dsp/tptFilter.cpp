@@ -27,30 +27,6 @@ void tptFilter::reset()
     ic2eq = 0.0;
 }
 
-double tptFilter::processSample(double x)
-{
-    return (this->*output)((this->*tick)(x), x);
-}
-
-double tptFilter::processLowpass(double x)
-{
-    const double bandpass = ((x - ic2eq) * g + ic1eq) * normaliser;
-    const double lowpass = ic2eq + g * bandpass;
-    ic1eq = 2.0 * bandpass - ic1eq;
-    ic2eq = ic2eq + 2.0 * g * bandpass;
-    return lowpass;
-}
-
-double tptFilter::shelfOutput(double lowpass, double x) const
-{
-    return lowpass * gainMinusOne + x;
-}
-
-double tptFilter::lowpassOutput(double lowpass, double) const
-{
-    return lowpass;
-}
-
 void tptFilter::updateNormaliser()
 {
     normaliser = 1.0 / (g * damping + g * g + 1.0);

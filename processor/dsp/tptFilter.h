@@ -17,11 +17,19 @@ public:
     void reset();
 
     // One sample through the filter and its stage output.
-    double processSample(double x);
+    double processSample(double x) { return (this->*output)((this->*tick)(x), x); }
 
-    double processLowpass(double x);
-    double shelfOutput(double lowpass, double x) const;
-    double lowpassOutput(double lowpass, double x) const;
+    double processLowpass(double x)
+    {
+        const double bandpass = ((x - ic2eq) * g + ic1eq) * normaliser;
+        const double lowpass = ic2eq + g * bandpass;
+        ic1eq = 2.0 * bandpass - ic1eq;
+        ic2eq = ic2eq + 2.0 * g * bandpass;
+        return lowpass;
+    }
+
+    double shelfOutput(double lowpass, double x) const { return lowpass * gainMinusOne + x; }
+    double lowpassOutput(double lowpass, double) const { return lowpass; }
 
 private:
     void updateNormaliser();

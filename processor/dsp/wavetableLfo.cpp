@@ -76,19 +76,3 @@ void wavetableLfo::setFrequency(float newFrequency)
     const float wanted = static_cast<float>(static_cast<double>(newFrequency) * tableSize / static_cast<float>(sampleRate));
     increment = std::clamp(wanted, 0.0f, largestIncrement);
 }
-
-float wavetableLfo::getNextSample()
-{
-    const auto& table = tables[static_cast<size_t>(waveform >= 0 && waveform < 3 ? waveform : 0)];
-
-    const int n = static_cast<int>(phase);
-    const int next = n + 1 > tableSize - 1 ? 0 : n + 1;
-    const float frac = phase - static_cast<float>(n);
-    const float value = frac * table[static_cast<size_t>(next)] + (1.0f - frac) * table[static_cast<size_t>(n)];
-
-    phase += increment;
-    if (phase >= static_cast<float>(tableSize))
-        phase -= static_cast<float>(tableSize);
-
-    return value;
-}

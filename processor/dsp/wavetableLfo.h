@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // Low-frequency oscillator reading single-cycle tables of 1024 points
 // (0 sine, 1 band-limited saw, 2 band-limited triangle) with linear
@@ -16,7 +17,21 @@ public:
     // A different waveform restarts the cycle; the same one leaves the phase alone.
     void setWaveform(int newWaveform);
     void setFrequency(float newFrequency);
-    float getNextSample();
+    float getNextSample()
+    {
+        const auto& table = tables[static_cast<size_t>(waveform >= 0 && waveform < 3 ? waveform : 0)];
+
+        const int n = static_cast<int>(phase);
+        const int next = n + 1 > tableSize - 1 ? 0 : n + 1;
+        const float frac = phase - static_cast<float>(n);
+        const float value = frac * table[static_cast<size_t>(next)] + (1.0f - frac) * table[static_cast<size_t>(n)];
+
+        phase += increment;
+        if (phase >= static_cast<float>(tableSize))
+            phase -= static_cast<float>(tableSize);
+
+        return value;
+    }
 
 private:
     std::array<std::array<float, tableSize>, 3> tables {};
