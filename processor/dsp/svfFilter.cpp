@@ -16,6 +16,8 @@ void svfFilter::setSampleRate(double sampleRate)
 
 void svfFilter::setCutoff(double cutoffHz)
 {
+    if (cutoffHz == fc)
+        return;
     fc = cutoffHz;
     updateCoefficient();
 }

@@ -63,6 +63,10 @@ void wavetableLfo::setWaveform(int newWaveform)
 
 void wavetableLfo::setFrequency(float newFrequency)
 {
+    // The increment follows from the frequency and the rate alone; prepare,
+    // the only place the rate changes, leaves both at their values for 0 Hz.
+    if (newFrequency == frequency)
+        return;
     frequency = newFrequency;
     if (sampleRate <= 0)
     {
