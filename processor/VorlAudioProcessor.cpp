@@ -41,12 +41,6 @@ void loadImpulse (juce::dsp::Convolution& engine, const char* data, int size)
                                 juce::dsp::Convolution::Normalise::yes);
 }
 
-void setPair (juce::IIRFilter (&pair)[2], const juce::IIRCoefficients& coefficients)
-{
-    pair[0].setCoefficients (coefficients);
-    pair[1].setCoefficients (coefficients);
-}
-
 void resetPair (juce::IIRFilter (&pair)[2])
 {
     pair[0].reset();
@@ -187,6 +181,7 @@ const juce::String VorlAudioProcessor::getName() const { return "Vorl"; }
 void VorlAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
     updateParameterCache();
+    lastDesigns = {};
 
     delayL.clear();
     delayR.clear();
@@ -339,6 +334,31 @@ void VorlAudioProcessor::loadVintageImpulseB (int style)
         loadImpulse (convolutionB, vintageStyles[style - 1].impulseB, vintageStyles[style - 1].sizeB);
 }
 
+void VorlAudioProcessor::designPair (juce::IIRFilter (&pair)[2], designIndex index, const filterDesign& design)
+{
+    auto& last = lastDesigns[(size_t) index];
+    if (last == design)
+        return;
+    last = design;
+
+    const auto coefficients = [&design]
+    {
+        const auto [shape, sr, frequency, q, gain] = design;
+        switch (shape)
+        {
+            case filterDesign::highPass:  return juce::IIRCoefficients::makeHighPass (sr, frequency, q);
+            case filterDesign::lowPass:   return juce::IIRCoefficients::makeLowPass (sr, frequency, q);
+            case filterDesign::lowShelf:  return juce::IIRCoefficients::makeLowShelf (sr, frequency, q, gain);
+            case filterDesign::highShelf: return juce::IIRCoefficients::makeHighShelf (sr, frequency, q, gain);
+            case filterDesign::peak:      break;
+        }
+        return juce::IIRCoefficients::makePeakFilter (sr, frequency, q, gain);
+    }();
+
+    pair[0].setCoefficients (coefficients);
+    pair[1].setCoefficients (coefficients);
+}
+
 VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLength)
 {
     const double sr = getSampleRate();
@@ -357,13 +377,14 @@ VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLengt
 
     const auto f = [sr] (const std::atomic<float>& hz) { return belowNyquist (hz, sr); };
 
-    setPair (eqHighPass, juce::IIRCoefficients::makeHighPass (sr, f (eqHpf), 0.8));
-    setPair (eqLowShelf, juce::IIRCoefficients::makeLowShelf (sr, f (eqLfc), eqLq, (float) std::pow (10.0, eqLg / 18.8695)));
-    setPair (eqPeak1, juce::IIRCoefficients::makePeakFilter (sr, f (eq1Fc), eq1Q, decibelsToGain (eq1G)));
-    setPair (eqPeak2, juce::IIRCoefficients::makePeakFilter (sr, f (eq2Fc), eq2Q, decibelsToGain (eq2G)));
-    setPair (eqPeak3, juce::IIRCoefficients::makePeakFilter (sr, f (eq3Fc), eq3Q, decibelsToGain (eq3G)));
-    setPair (eqHighShelf, juce::IIRCoefficients::makeHighShelf (sr, f (eqHfc), eqHq, decibelsToGain (eqHg)));
-    setPair (eqLowPass, juce::IIRCoefficients::makeLowPass (sr, f (eqLpf), 0.8));
+    using fd = filterDesign;
+    designPair (eqHighPass, dEqHighPass, { fd::highPass, sr, f (eqHpf), 0.8, 0.0f });
+    designPair (eqLowShelf, dEqLowShelf, { fd::lowShelf, sr, f (eqLfc), eqLq, (float) std::pow (10.0, eqLg / 18.8695) });
+    designPair (eqPeak1, dEqPeak1, { fd::peak, sr, f (eq1Fc), eq1Q, decibelsToGain (eq1G) });
+    designPair (eqPeak2, dEqPeak2, { fd::peak, sr, f (eq2Fc), eq2Q, decibelsToGain (eq2G) });
+    designPair (eqPeak3, dEqPeak3, { fd::peak, sr, f (eq3Fc), eq3Q, decibelsToGain (eq3G) });
+    designPair (eqHighShelf, dEqHighShelf, { fd::highShelf, sr, f (eqHfc), eqHq, decibelsToGain (eqHg) });
+    designPair (eqLowPass, dEqLowPass, { fd::lowPass, sr, f (eqLpf), 0.8, 0.0f });
 
     for (auto& s : saturators)
     {
@@ -385,9 +406,7 @@ VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLengt
     b.rate2 = syncedValue (lfo2BpmSync, cLfo2, 20.0f, lfoDivisions, lfo2DivisionName, true);
     b.rate3 = syncedValue (lfo3BpmSync, cLfo3, 20.0f, lfoDivisions, lfo3DivisionName, true);
 
-    setPair (chorusFilter, juce::IIRCoefficients::makeHighPass (sr, f (cFc), 0.8));
-    if (cType == 2)
-        setPair (chorusFilter, juce::IIRCoefficients::makeLowPass (sr, f (cFc), 0.8));
+    designPair (chorusFilter, dChorus, { cType == 2 ? fd::lowPass : fd::highPass, sr, f (cFc), 0.8, 0.0f });
     b.filterChorus = cType == 1 || cType == 2;
     b.wave1 = cWave1;
     b.wave2 = cWave2;
@@ -408,8 +427,8 @@ VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLengt
     b.delayMs = syncedValue (delayBpmSync, delayTime, 1000.0f, delayDivisions, delayDivisionName, false);
     b.speedRate = syncedValue (speedBpmSync, size, 20.0f, lfoDivisions, speedDivisionName, true);
 
-    setPair (shelfBoost, juce::IIRCoefficients::makeHighShelf (sr, f (highShelf), 1.0, (float) std::pow (10.0, 0.45)));
-    setPair (shelfCut, juce::IIRCoefficients::makeHighShelf (sr, f (highShelf), 1.0, (float) std::pow (10.0, -0.45)));
+    designPair (shelfBoost, dShelfBoost, { fd::highShelf, sr, f (highShelf), 1.0, (float) std::pow (10.0, 0.45) });
+    designPair (shelfCut, dShelfCut, { fd::highShelf, sr, f (highShelf), 1.0, (float) std::pow (10.0, -0.45) });
 
     const int style = vintageIndex;
     b.vintage = juce::isPositiveAndBelow (style - 1, 7);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 class VorlAudioProcessor : public juce::AudioProcessor
 {
@@ -177,6 +178,29 @@ private:
         int wave1, wave2, wave3, blockLength;
     };
 
+    // The inputs of a filter pair's last design: a block whose inputs equal
+    // them keeps the pair's coefficients.
+    struct filterDesign
+    {
+        enum shapeType { highPass, lowPass, lowShelf, highShelf, peak };
+
+        shapeType shape;
+        double sampleRate, frequency, q;
+        float gain;
+
+        bool operator== (const filterDesign& other) const
+        {
+            return shape == other.shape && sampleRate == other.sampleRate && frequency == other.frequency
+                   && q == other.q && gain == other.gain;
+        }
+    };
+
+    enum designIndex { dEqHighPass, dEqLowShelf, dEqPeak1, dEqPeak2, dEqPeak3, dEqHighShelf, dEqLowPass,
+                       dChorus, dShelfBoost, dShelfCut, numDesigns };
+
+    // Designs the pair unless its last design had the same inputs.
+    void designPair (juce::IIRFilter (&pair)[2], designIndex index, const filterDesign& design);
+
     blockSettings setUpBlock (int blockLength);
     float syncedValue (std::atomic<bool>& sync, const std::atomic<float>& knob, float knobMaximum,
                        const juce::StringArray& list, divisionText& text, bool asRate);
@@ -186,6 +210,9 @@ private:
     // JUCE's atomics behind the parameters, resolved once so the audio
     // thread never looks a parameter up by its ID.
     std::array<std::atomic<float>*, numVorlParameters> rawValues {};
+
+    // Empty until a pair's first design and again after prepareToPlay.
+    std::array<std::optional<filterDesign>, numDesigns> lastDesigns {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VorlAudioProcessor)
 };
