@@ -510,6 +510,16 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
     const double chorusBase = cDelay;
     const double depth = b.depth;
 
+    // The delay's settings hold for the whole block, and its read position
+    // moves along with the write position, so one update serves every sample.
+    for (auto* line : { &delayL, &delayR })
+    {
+        line->timeMs = b.delayMs;
+        line->mixPercent = delayOverall.load();
+        line->feedbackPercent = delayFeedback.load();
+        line->updateParameters();
+    }
+
     for (int i = 0; i < length; ++i)
     {
         const double rawL = inL[i], rawR = inR[i];
@@ -559,13 +569,6 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
         const double uL = oneMinusC * zL + c * rL;
         const double uR = oneMinusC * zR + c * rR;
 
-        for (auto* line : { &delayL, &delayR })
-        {
-            line->timeMs = b.delayMs;
-            line->mixPercent = delayOverall.load();
-            line->feedbackPercent = delayFeedback.load();
-            line->updateParameters();
-        }
         const double dL = delayL.processSample (uL);
         const double dR = delayR.processSample (uR);
 
