@@ -52,21 +52,8 @@ void wavetableLfo::prepare(double hostSampleRate)
     increment = 0.0f;
 }
 
-void wavetableLfo::setWaveform(int newWaveform)
+void wavetableLfo::retune(float newFrequency)
 {
-    if (newWaveform != waveform)
-    {
-        phase = 0.0f;
-        waveform = newWaveform;
-    }
-}
-
-void wavetableLfo::setFrequency(float newFrequency)
-{
-    // The increment follows from the frequency and the rate alone; prepare,
-    // the only place the rate changes, leaves both at their values for 0 Hz.
-    if (newFrequency == frequency)
-        return;
     frequency = newFrequency;
     if (sampleRate <= 0)
     {

@@ -15,8 +15,23 @@ public:
 
     void prepare(double hostSampleRate);
     // A different waveform restarts the cycle; the same one leaves the phase alone.
-    void setWaveform(int newWaveform);
-    void setFrequency(float newFrequency);
+    void setWaveform(int newWaveform)
+    {
+        if (newWaveform != waveform)
+        {
+            phase = 0.0f;
+            waveform = newWaveform;
+        }
+    }
+
+    // The increment follows from the frequency and the rate alone; prepare,
+    // the only place the rate changes, leaves both at their values for 0 Hz.
+    void setFrequency(float newFrequency)
+    {
+        if (newFrequency != frequency)
+            retune(newFrequency);
+    }
+
     float getNextSample()
     {
         const auto& table = tables[static_cast<size_t>(waveform >= 0 && waveform < 3 ? waveform : 0)];
@@ -34,6 +49,8 @@ public:
     }
 
 private:
+    void retune(float newFrequency);
+
     std::array<std::array<float, tableSize>, 3> tables {};
     float phase = 0.0f;
     float increment = 0.0f;
