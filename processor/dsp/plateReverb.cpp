@@ -130,8 +130,18 @@ plateReverb::output plateReverb::processSample(double inL, double inR, int numSa
     tankAllpasses[right2].setCoefficient(decayDiffusion);
     const int preDelayLength = toSamples(preDelay);
 
+    double x = preDelayBuffer[preDelayIndex];
+    for (auto& allpass : inputAllpasses)
+        x = allpass.process(x);
+
+    const double a = tankDelays[left1].process(tankAllpasses[left1].process(x + feedbackL));
+    const double c = tankDelays[right1].process(tankAllpasses[right1].process(x + feedbackR));
+
+    // The four filters run side by side so that their long chains overlap.
     const double o = bandLimitFilters[0].process(inL);
     const double t = bandLimitFilters[1].process(inR);
+    const double dampedL = dampingFilters[0].process(a);
+    const double dampedR = dampingFilters[1].process(c);
 
     const tapLine& earlyL = earlyLines[0];
     const tapLine& earlyR = earlyLines[1];
@@ -143,20 +153,12 @@ plateReverb::output plateReverb::processSample(double inL, double inR, int numSa
     const double erR = earlyLines[1].process(0.3 * o + 0.5 * t) + reflectionsR + (0.2 * o + 0.4 * t) * 0.5;
 
     // A length of 0 or 1 both give a delay of one sample.
-    const double d = preDelayBuffer[preDelayIndex];
     preDelayBuffer[preDelayIndex] = (o + t) * 0.5;
     if (++preDelayIndex >= preDelayLength)
         preDelayIndex = 0;
 
-    double x = d;
-    for (auto& allpass : inputAllpasses)
-        x = allpass.process(x);
-
-    const double a = tankDelays[left1].process(tankAllpasses[left1].process(x + feedbackL));
-    const double bL = tankDelays[left2].process(tankAllpasses[left2].process(dampingFilters[0].process(a)));
-
-    const double c = tankDelays[right1].process(tankAllpasses[right1].process(x + feedbackR));
-    const double bR = tankDelays[right2].process(tankAllpasses[right2].process(dampingFilters[1].process(c)));
+    const double bL = tankDelays[left2].process(tankAllpasses[left2].process(dampedL));
+    const double bR = tankDelays[right2].process(tankAllpasses[right2].process(dampedR));
 
     feedbackL = bR * decayGain;
     feedbackR = bL * decayGain;
