@@ -346,11 +346,11 @@ void VorlAudioProcessor::designPair (juce::IIRFilter (&pair)[2], designIndex ind
         const auto [shape, sr, frequency, q, gain] = design;
         switch (shape)
         {
-            case filterDesign::highPass:  return juce::IIRCoefficients::makeHighPass (sr, frequency, q);
-            case filterDesign::lowPass:   return juce::IIRCoefficients::makeLowPass (sr, frequency, q);
-            case filterDesign::lowShelf:  return juce::IIRCoefficients::makeLowShelf (sr, frequency, q, gain);
-            case filterDesign::highShelf: return juce::IIRCoefficients::makeHighShelf (sr, frequency, q, gain);
-            case filterDesign::peak:      break;
+            case filterDesign::shapeType::highPass:  return juce::IIRCoefficients::makeHighPass (sr, frequency, q);
+            case filterDesign::shapeType::lowPass:   return juce::IIRCoefficients::makeLowPass (sr, frequency, q);
+            case filterDesign::shapeType::lowShelf:  return juce::IIRCoefficients::makeLowShelf (sr, frequency, q, gain);
+            case filterDesign::shapeType::highShelf: return juce::IIRCoefficients::makeHighShelf (sr, frequency, q, gain);
+            case filterDesign::shapeType::peak:      break;
         }
         return juce::IIRCoefficients::makePeakFilter (sr, frequency, q, gain);
     }();
@@ -378,13 +378,13 @@ VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLengt
     const auto f = [sr] (const std::atomic<float>& hz) { return belowNyquist (hz, sr); };
 
     using fd = filterDesign;
-    designPair (eqHighPass, dEqHighPass, { fd::highPass, sr, f (eqHpf), 0.8, 0.0f });
-    designPair (eqLowShelf, dEqLowShelf, { fd::lowShelf, sr, f (eqLfc), eqLq, (float) std::pow (10.0, eqLg / 18.8695) });
-    designPair (eqPeak1, dEqPeak1, { fd::peak, sr, f (eq1Fc), eq1Q, decibelsToGain (eq1G) });
-    designPair (eqPeak2, dEqPeak2, { fd::peak, sr, f (eq2Fc), eq2Q, decibelsToGain (eq2G) });
-    designPair (eqPeak3, dEqPeak3, { fd::peak, sr, f (eq3Fc), eq3Q, decibelsToGain (eq3G) });
-    designPair (eqHighShelf, dEqHighShelf, { fd::highShelf, sr, f (eqHfc), eqHq, decibelsToGain (eqHg) });
-    designPair (eqLowPass, dEqLowPass, { fd::lowPass, sr, f (eqLpf), 0.8, 0.0f });
+    designPair (eqHighPass, dEqHighPass, { fd::shapeType::highPass, sr, f (eqHpf), 0.8, 0.0f });
+    designPair (eqLowShelf, dEqLowShelf, { fd::shapeType::lowShelf, sr, f (eqLfc), eqLq, (float) std::pow (10.0, eqLg / 18.8695) });
+    designPair (eqPeak1, dEqPeak1, { fd::shapeType::peak, sr, f (eq1Fc), eq1Q, decibelsToGain (eq1G) });
+    designPair (eqPeak2, dEqPeak2, { fd::shapeType::peak, sr, f (eq2Fc), eq2Q, decibelsToGain (eq2G) });
+    designPair (eqPeak3, dEqPeak3, { fd::shapeType::peak, sr, f (eq3Fc), eq3Q, decibelsToGain (eq3G) });
+    designPair (eqHighShelf, dEqHighShelf, { fd::shapeType::highShelf, sr, f (eqHfc), eqHq, decibelsToGain (eqHg) });
+    designPair (eqLowPass, dEqLowPass, { fd::shapeType::lowPass, sr, f (eqLpf), 0.8, 0.0f });
 
     for (auto& s : saturators)
     {
@@ -406,7 +406,7 @@ VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLengt
     b.rate2 = syncedValue (lfo2BpmSync, cLfo2, 20.0f, lfoDivisions, lfo2DivisionName, true);
     b.rate3 = syncedValue (lfo3BpmSync, cLfo3, 20.0f, lfoDivisions, lfo3DivisionName, true);
 
-    designPair (chorusFilter, dChorus, { cType == 2 ? fd::lowPass : fd::highPass, sr, f (cFc), 0.8, 0.0f });
+    designPair (chorusFilter, dChorus, { cType == 2 ? fd::shapeType::lowPass : fd::shapeType::highPass, sr, f (cFc), 0.8, 0.0f });
     b.filterChorus = cType == 1 || cType == 2;
     b.wave1 = cWave1;
     b.wave2 = cWave2;
@@ -427,8 +427,8 @@ VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLengt
     b.delayMs = syncedValue (delayBpmSync, delayTime, 1000.0f, delayDivisions, delayDivisionName, false);
     b.speedRate = syncedValue (speedBpmSync, size, 20.0f, lfoDivisions, speedDivisionName, true);
 
-    designPair (shelfBoost, dShelfBoost, { fd::highShelf, sr, f (highShelf), 1.0, (float) std::pow (10.0, 0.45) });
-    designPair (shelfCut, dShelfCut, { fd::highShelf, sr, f (highShelf), 1.0, (float) std::pow (10.0, -0.45) });
+    designPair (shelfBoost, dShelfBoost, { fd::shapeType::highShelf, sr, f (highShelf), 1.0, (float) std::pow (10.0, 0.45) });
+    designPair (shelfCut, dShelfCut, { fd::shapeType::highShelf, sr, f (highShelf), 1.0, (float) std::pow (10.0, -0.45) });
 
     const int style = vintageIndex;
     b.vintage = juce::isPositiveAndBelow (style - 1, 7);

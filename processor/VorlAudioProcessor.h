@@ -182,7 +182,7 @@ private:
     // them keeps the pair's coefficients.
     struct filterDesign
     {
-        enum shapeType { highPass, lowPass, lowShelf, highShelf, peak };
+        enum class shapeType { highPass, lowPass, lowShelf, highShelf, peak };
 
         shapeType shape;
         double sampleRate, frequency, q;
