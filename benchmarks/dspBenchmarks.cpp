@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "ReverbPreparation.h"
 #include "plateReverb.h"
 #include "saturator.h"
 #include "simpleDelay.h"
@@ -16,15 +17,7 @@ static void plateReverbDefaultSettings(benchmark::State& state)
     const int blockSize = 512;
 
     plateReverb reverb;
-    reverb.sampleRate = sampleRate;
-    reverb.filterInterval = static_cast<int>(sampleRate / 1000.0);
-    reverb.reset();
-    reverb.setParameter(1, 0.87f);
-    reverb.setParameter(2, 1.0f);
-    reverb.setParameter(4, 0.0f);
-    reverb.setParameter(6, 1.0f);
-    reverb.setParameter(8, 1.0f);
-    reverb.setParameter(7, 1.0f);
+    prepareAsProcessor(reverb, sampleRate);
 
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> noise(-0.5, 0.5);

@@ -1,3 +1,4 @@
+#include "ReverbPreparation.h"
 #include "plateReverb.h"
 
 #include <gtest/gtest.h>
@@ -26,20 +27,6 @@ namespace
         float damp = 0.5f;
         float size = 0.5f;
     };
-
-    // As the processor prepares the reverb.
-    void prepare(plateReverb& reverb, double sampleRate)
-    {
-        reverb.sampleRate = sampleRate;
-        reverb.filterInterval = static_cast<int>(sampleRate / 1000.0);
-        reverb.reset();
-        reverb.setParameter(1, 0.87f);
-        reverb.setParameter(2, 1.0f);
-        reverb.setParameter(4, 0.0f);
-        reverb.setParameter(6, 1.0f);
-        reverb.setParameter(8, 1.0f);
-        reverb.setParameter(7, 1.0f);
-    }
 
     // As the processor sets the reverb at the start of a block.
     void apply(plateReverb& reverb, const verbSettings& s)
@@ -115,17 +102,17 @@ namespace
     }
 
     // Length followed by the tap positions.
-    using lineSpec = std::vector<int>;
+    using lineLayout = std::vector<int>;
 
-    lineSpec describe(const tapLine& line, int numTaps)
+    lineLayout describe(const tapLine& line, int numTaps)
     {
-        lineSpec spec { line.getLength() };
+        lineLayout layout { line.getLength() };
         for (int t = 0; t < numTaps; ++t)
-            spec.push_back(line.getTapPosition(t));
-        return spec;
+            layout.push_back(line.getTapPosition(t));
+        return layout;
     }
 
-    std::vector<lineSpec> tankLines(const plateReverb& r)
+    std::vector<lineLayout> tankLines(const plateReverb& r)
     {
         return { describe(r.getTankAllpass(tank::left1).getLine(), 0),
                  describe(r.getTankAllpass(tank::left2).getLine(), 2),
@@ -137,9 +124,9 @@ namespace
                  describe(r.getTankDelay(tank::right2), 2) };
     }
 
-    std::vector<lineSpec> fixedLines(const plateReverb& r)
+    std::vector<lineLayout> fixedLines(const plateReverb& r)
     {
-        std::vector<lineSpec> lines;
+        std::vector<lineLayout> lines;
         for (int i = 0; i < 4; ++i)
             lines.push_back(describe(r.getInputAllpass(i).getLine(), 0));
         lines.push_back(describe(r.getEarlyLine(0), 7));
@@ -153,7 +140,7 @@ TEST(plateReverbLengths, inputAndEarlyLinesFollowTheSampleRate)
     struct testCase
     {
         double sampleRate;
-        std::vector<lineSpec> lines;
+        std::vector<lineLayout> lines;
     };
     const std::vector<testCase> cases {
         { 44100.0, { { 211 }, { 158 }, { 560 }, { 410 },
@@ -171,7 +158,7 @@ TEST(plateReverbLengths, inputAndEarlyLinesFollowTheSampleRate)
     {
         SCOPED_TRACE(c.sampleRate);
         plateReverb reverb;
-        prepare(reverb, c.sampleRate);
+        prepareAsProcessor(reverb, c.sampleRate);
         EXPECT_EQ(fixedLines(reverb), c.lines);
 
         reverb.setParameter(5, 0.0f);
@@ -185,7 +172,7 @@ TEST(plateReverbLengths, tankFollowsSampleRateAndSize)
     {
         double sampleRate;
         float size;
-        std::vector<lineSpec> lines;
+        std::vector<lineLayout> lines;
     };
     const std::vector<testCase> cases {
         { 44100.0, 0.0f, { { 44 }, { 132, 13, 90 }, { 66 }, { 196, 68, 24 },
@@ -206,7 +193,7 @@ TEST(plateReverbLengths, tankFollowsSampleRateAndSize)
     {
         SCOPED_TRACE(testing::Message() << c.sampleRate << " Hz, size " << c.size);
         plateReverb reverb;
-        prepare(reverb, c.sampleRate);
+        prepareAsProcessor(reverb, c.sampleRate);
         reverb.setParameter(5, c.size);
         EXPECT_EQ(tankLines(reverb), c.lines);
 
@@ -222,7 +209,7 @@ TEST(plateReverbLengths, linesAndTapsStayInsideTheBuffersAtVeryHighRates)
     {
         SCOPED_TRACE(sampleRate);
         plateReverb reverb;
-        prepare(reverb, sampleRate);
+        prepareAsProcessor(reverb, sampleRate);
         reverb.setParameter(5, 1.0f);
 
         auto lines = tankLines(reverb);
@@ -252,7 +239,7 @@ TEST(plateReverbPreDelay, shiftsTheTankAndZeroStillDelaysOneSample)
     {
         SCOPED_TRACE(c.preDelay);
         plateReverb reverb;
-        prepare(reverb, 48000.0);
+        prepareAsProcessor(reverb, 48000.0);
         verbSettings s;
         s.preDelay = c.preDelay;
         s.earlyMix = 1.0f;
@@ -272,7 +259,7 @@ TEST(plateReverbEarlyMix, oneGivesOnlyTheTankAndZeroOnlyTheEarlyReflections)
     const int length = 48000;
 
     plateReverb tankOnly;
-    prepare(tankOnly, 48000.0);
+    prepareAsProcessor(tankOnly, 48000.0);
     verbSettings s;
     s.earlyMix = 1.0f;
     apply(tankOnly, s);
@@ -284,7 +271,7 @@ TEST(plateReverbEarlyMix, oneGivesOnlyTheTankAndZeroOnlyTheEarlyReflections)
     EXPECT_GT(peak(tankOut.left, length / 2, length), 1e-4) << "the tank still rings after half a second";
 
     plateReverb earlyOnly;
-    prepare(earlyOnly, 48000.0);
+    prepareAsProcessor(earlyOnly, 48000.0);
     s.earlyMix = 0.0f;
     apply(earlyOnly, s);
     const auto earlyOut = impulseResponse(earlyOnly, length);
@@ -319,7 +306,7 @@ TEST(plateReverbEarlyMix, oneGivesOnlyTheTankAndZeroOnlyTheEarlyReflections)
 TEST(plateReverbSmoothing, wetMovesSixtyThreePercentInOneBlock)
 {
     plateReverb reverb;
-    prepare(reverb, 48000.0);
+    prepareAsProcessor(reverb, 48000.0);
     verbSettings s;
     s.earlyMix = 1.0f;
     s.size = 1.0f;
@@ -346,7 +333,7 @@ TEST(plateReverbSmoothing, blockSizeOfZeroOrLessJumpsToTheTargets)
     {
         SCOPED_TRACE(blockSize);
         plateReverb reverb;
-        prepare(reverb, 48000.0);
+        prepareAsProcessor(reverb, 48000.0);
         reverb.setParameter(3, 1.0f);
         const auto out = reverb.processSample(0.5, -0.5, blockSize);
         EXPECT_TRUE(std::isfinite(out.left) && std::isfinite(out.right));
@@ -374,7 +361,7 @@ TEST(plateReverbDecay, setsDecayGainAndDiffusion)
     {
         SCOPED_TRACE(c.decay);
         plateReverb reverb;
-        prepare(reverb, 48000.0);
+        prepareAsProcessor(reverb, 48000.0);
         verbSettings s;
         s.decay = c.decay;
         s.density = 0.3f;
@@ -396,7 +383,7 @@ TEST(plateReverbSize, firstBlockAppliesEverySizeIncludingZero)
     {
         SCOPED_TRACE(size);
         plateReverb reverb;
-        prepare(reverb, 48000.0);
+        prepareAsProcessor(reverb, 48000.0);
         verbSettings s;
         s.size = size;
         apply(reverb, s);
@@ -419,7 +406,7 @@ TEST(plateReverbSize, changeSilencesTheRingingTank)
         s.size = 1.0f;
         for (auto* reverb : { &changed, &unchanged })
         {
-            prepare(*reverb, 48000.0);
+            prepareAsProcessor(*reverb, 48000.0);
             apply(*reverb, s);
             impulseResponse(*reverb, twoSeconds);
         }
@@ -450,7 +437,7 @@ TEST(plateReverbSize, clearedTankIsSilentUntilItsFirstTap)
     {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         plateReverb reverb;
-        prepare(reverb, 48000.0);
+        prepareAsProcessor(reverb, 48000.0);
         verbSettings s;
         s.decay = 1.0f;
         s.earlyMix = 1.0f;
@@ -477,11 +464,11 @@ TEST(plateReverbSize, changeKeepsEarlyLinesAndPreDelay)
     s.earlyMix = 0.5f;
     s.size = 1.0f;
     plateReverb changed;
-    prepare(changed, 48000.0);
+    prepareAsProcessor(changed, 48000.0);
     apply(changed, s);
     s.size = 0.0f;
     plateReverb reference;
-    prepare(reference, 48000.0);
+    prepareAsProcessor(reference, 48000.0);
     apply(reference, s);
 
     const int changeAt = lead + 100;
@@ -521,7 +508,7 @@ TEST(plateReverbReset, silencesEverythingAtOnce)
         s.preDelay = c.preDelay;
         for (auto* r : { &reverb, &reference })
         {
-            prepare(*r, 48000.0);
+            prepareAsProcessor(*r, 48000.0);
             apply(*r, s);
             impulseResponse(*r, c.resetAt);
         }
@@ -540,7 +527,7 @@ TEST(plateReverbTail, decaysAtFullDecayAndDensityAndIsStereo)
     const int second = 48000;
     const int seconds = 10;
     plateReverb reverb;
-    prepare(reverb, 48000.0);
+    prepareAsProcessor(reverb, 48000.0);
     verbSettings s;
     s.decay = 1.0f;
     s.density = 1.0f;
@@ -581,7 +568,7 @@ TEST(plateReverbRobustness, staysFiniteWithFullScaleNoiseForAnySettings)
             SCOPED_TRACE(testing::Message() << sampleRate << " Hz, "
                                             << (mode == 0 ? "all 0" : mode == 1 ? "all 1" : "random per block"));
             plateReverb reverb;
-            prepare(reverb, sampleRate);
+            prepareAsProcessor(reverb, sampleRate);
             // Up to one second, and at least several passes through the tank.
             const int numBlocks = static_cast<int>(std::min(sampleRate, 192000.0) / blockSize);
             double largest = 0.0;
