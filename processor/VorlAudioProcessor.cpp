@@ -520,6 +520,12 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
         line->updateParameters();
     }
 
+    for (auto* line : { &chorusDelayL, &chorusDelayR })
+    {
+        line->feedbackPercent = 0.0;
+        line->mixPercent = 100.0;
+    }
+
     for (int i = 0; i < length; ++i)
     {
         const double rawL = inL[i], rawR = inR[i];
@@ -555,12 +561,8 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
 
         chorusDelayL.timeMs = chorusBase + depth * (0.5 * chorusBase * m);
         chorusDelayR.timeMs = chorusBase + depth * (-0.5 * chorusBase * m);
-        for (auto* line : { &chorusDelayL, &chorusDelayR })
-        {
-            line->feedbackPercent = 0.0;
-            line->mixPercent = 100.0;
-            line->updateParameters();
-        }
+        chorusDelayL.updateParameters();
+        chorusDelayR.updateParameters();
         const double cL = chorusDelayL.processSample (wL);
         const double cR = chorusDelayR.processSample (wR);
 
