@@ -1,9 +1,9 @@
 #include "VorlAudioProcessor.h"
 
 #include "BinaryData.h"
+#include "xmlFiles.h"
 
 #include <cmath>
-#include <string_view>
 
 namespace
 {
@@ -33,52 +33,9 @@ int storedIndex (double value, int count)
 
 int storedVintage (int value) { return juce::isPositiveAndBelow (value, numVintageStyles) ? value : 0; }
 
-void writeBank (const juce::XmlElement& bank, const juce::File& file)
-{
-    if (! file.existsAsFile())
-        file.create();
-
-    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
-    bank.writeToFile (file, {}, "UTF-8", 60);
-    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
-}
-
-// Parses XML that comes from outside: a bank file or a host's state. JUCE's
-// parser loops for ever on a processing instruction followed by text inside
-// an element, and reads past the end of a UTF-8 character cut short, so text
-// that is not UTF-8 or holds a processing instruction other than a leading
-// XML declaration (our files never do) counts as unparsable.
-std::unique_ptr<juce::XmlElement> parseOutsideXml (const char* text, size_t size)
-{
-    size = (size_t) (std::find (text, text + size, '\0') - text);
-    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (text))
-    {
-        text += 3;
-        size -= 3;
-    }
-
-    if (size > (size_t) std::numeric_limits<int>::max() || ! juce::CharPointer_UTF8::isValidString (text, (int) size))
-        return {};
-
-    const std::string_view view (text, size);
-    const auto start = view.find_first_not_of (" \t\r\n");
-    if (start == std::string_view::npos)
-        return {};
-
-    const bool declared = view.compare (start, 2, "<?") == 0;
-    if (view.find ("<?", declared ? start + 2 : 0) != std::string_view::npos)
-        return {};
-
-    return juce::parseXML (juce::String::fromUTF8 (text, (int) size));
-}
-
 void readBank (juce::XmlElement& bank, const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes))
-        return;
-
-    if (auto parsed = parseOutsideXml (static_cast<const char*> (bytes.getData()), bytes.getSize()))
+    if (auto parsed = xmlFiles::read (file))
         bank = *parsed;
 }
 
@@ -93,7 +50,7 @@ std::unique_ptr<juce::XmlElement> stateXml (const void* data, int size)
     if (length <= 0)
         return {};
 
-    return parseOutsideXml (static_cast<const char*> (data) + 8, (size_t) juce::jmin (size - 8, length));
+    return xmlFiles::parseOutside (static_cast<const char*> (data) + 8, (size_t) juce::jmin (size - 8, length));
 }
 }
 
@@ -110,7 +67,7 @@ void VorlAudioProcessor::createAndReadPresetFiles()
 
         if (auto defaultBank = juce::parseXML (juce::String::fromUTF8 (BinaryData::presets_xml,
                                                                        BinaryData::presets_xmlSize)))
-            writeBank (*defaultBank, file);
+            xmlFiles::write (*defaultBank, file);
     };
 
     writeDefaultBankIfMissing (userPresetFile);
@@ -148,7 +105,7 @@ void VorlAudioProcessor::savePreset (int slot, juce::String name)
     if (auto* old = userPresets.getChildByName (tag))
     {
         userPresets.replaceChildElement (old, preset.release());
-        writeBank (userPresets, userPresetFile);
+        xmlFiles::write (userPresets, userPresetFile);
     }
 
     setAllPresetIndices (slot);
