@@ -54,7 +54,16 @@ public:
     void loadVintageImpulseA (int style);
     void loadVintageImpulseB (int style);
 
-    void savePreset (int slot, juce::String name);
+    // Stores the current settings under `name` in a slot of the user bank
+    // and writes the bank file. False when nothing was stored: the bank
+    // lacks the slot or the file could not be written; then the bank, its
+    // file and the preset indices are as they were.
+    bool savePreset (int slot, juce::String name);
+    // Returns a slot to its factory content under its factory name: a
+    // factory load, then a save. False when either bank lacks the slot
+    // (nothing changes) or the file could not be written (the sound is the
+    // factory one, the bank as it was).
+    bool restoreFactoryPreset (int slot);
     void refreshPresetNames();
 
     void loadPreset (int slot);

@@ -79,10 +79,14 @@ void VorlAudioProcessor::createAndReadPresetFiles()
     refreshPresetNames();
 }
 
-void VorlAudioProcessor::savePreset (int slot, juce::String name)
+bool VorlAudioProcessor::savePreset (int slot, juce::String name)
 {
     const auto tag = slotTag (slot);
-    auto preset = std::make_unique<juce::XmlElement> (tag);
+    auto* old = userPresets.getChildByName (tag);
+    if (old == nullptr)
+        return false;
+
+    auto* preset = new juce::XmlElement (tag);
 
     for (auto* p : getParameters())
         if (auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (p))
@@ -102,14 +106,29 @@ void VorlAudioProcessor::savePreset (int slot, juce::String name)
     preset->setAttribute ("lfo3bpm", (int) lfo3BpmSync.load());
     preset->setAttribute ("vintage", vintageIndex.load());
 
-    if (auto* old = userPresets.getChildByName (tag))
+    auto previous = std::make_unique<juce::XmlElement> (*old);
+    userPresets.replaceChildElement (old, preset);
+
+    if (! xmlFiles::write (userPresets, userPresetFile))
     {
-        userPresets.replaceChildElement (old, preset.release());
-        xmlFiles::write (userPresets, userPresetFile);
+        userPresets.replaceChildElement (preset, previous.release());
+        return false;
     }
 
     setAllPresetIndices (slot);
     presetChanged = true;
+    return true;
+}
+
+bool VorlAudioProcessor::restoreFactoryPreset (int slot)
+{
+    // Nothing is loaded unless both banks hold the slot.
+    const auto tag = slotTag (slot);
+    if (factoryPresets.getChildByName (tag) == nullptr || userPresets.getChildByName (tag) == nullptr)
+        return false;
+
+    loadFactoryPreset (slot);
+    return savePreset (slot, currentPresetName);
 }
 
 void VorlAudioProcessor::refreshPresetNames()

@@ -35,12 +35,29 @@ std::unique_ptr<juce::XmlElement> xmlFiles::read (const juce::File& file)
     return parseOutside (static_cast<const char*> (bytes.getData()), bytes.getSize());
 }
 
-void xmlFiles::write (const juce::XmlElement& xml, const juce::File& file)
+// JUCE's own file writer trusts a write that came up short, hence the
+// size check.
+bool xmlFiles::write (const juce::XmlElement& xml, const juce::File& file)
 {
-    if (! file.existsAsFile())
-        file.create();
-
     juce::XmlElement::TextFormat format;
     format.customEncoding = "UTF-8";
-    xml.writeTo (file, format);
+    const auto text = xml.toString (format);
+    const auto size = text.getNumBytesAsUTF8();
+
+    if (file.getParentDirectory().createDirectory().failed())
+        return false;
+
+    juce::TemporaryFile newFile (file);
+    {
+        juce::FileOutputStream out (newFile.getFile());
+        if (! out.openedOk())
+            return false;
+
+        out.write (text.toRawUTF8(), size);
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+
+    return newFile.getFile().getSize() == (juce::int64) size && newFile.overwriteTargetFileWithTemporary();
 }

@@ -18,7 +18,9 @@ namespace xmlFiles
     // Reads and parses a file as outside XML; null when it cannot be read or parsed.
     std::unique_ptr<juce::XmlElement> read (const juce::File& file);
 
-    // Writes UTF-8 with JUCE's writer (lines wrapped at 60), creating the
-    // file and its folders first. The old file stays unless the write succeeds.
-    void write (const juce::XmlElement& xml, const juce::File& file);
+    // Writes UTF-8 as JUCE's writer does (lines wrapped at 60), creating the
+    // folders first, into a new file that then takes the old one's place:
+    // a write that fails or is cut short leaves the old file. False when
+    // nothing was written.
+    bool write (const juce::XmlElement& xml, const juce::File& file);
 }

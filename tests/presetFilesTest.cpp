@@ -3,6 +3,10 @@
 #include "TempHome.h"
 #include "processorState.h"
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace processorState;
@@ -84,6 +88,31 @@ protected:
     }
 
     TempHome home;
+};
+
+// Caps the size of any file this process writes, as a full disk would: a
+// write that crosses the cap comes up short, one that starts past it fails.
+class FileSizeCap
+{
+public:
+    explicit FileSizeCap (rlim_t bytes)
+    {
+        ::getrlimit (RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        rlimit capped = previous;
+        capped.rlim_cur = bytes;
+        ::setrlimit (RLIMIT_FSIZE, &capped);
+    }
+
+    ~FileSizeCap()
+    {
+        ::setrlimit (RLIMIT_FSIZE, &previous);
+        std::signal (SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous {};
+    void (*previousHandler) (int) = nullptr;
 };
 }
 
@@ -179,7 +208,7 @@ TEST_F (PresetFiles, savingReplacesTheSlotInPlaceWithAllItsAttributes)
         setNormalised (p, pDistOverall, 0.5f);
         const auto state = take (p);
 
-        p.savePreset (c.slot, "MY SOUND");
+        EXPECT_TRUE (p.savePreset (c.slot, "MY SOUND"));
 
         EXPECT_EQ (p.presetIndex.load(), c.slot);
         EXPECT_EQ (p.eqPresetIndex.load(), c.slot);
@@ -301,11 +330,10 @@ TEST_F (PresetFiles, anUnreadableUserBankIsNeverReplaced)
         const auto before = take (p);
         p.loadPreset (1);
         p.loadChorusModulePreset (1);
+        EXPECT_FALSE (p.savePreset (51, "LOST?"));
+        EXPECT_FALSE (p.restoreFactoryPreset (51));
         EXPECT_EQ (differences (before, take (p)), "");
 
-        p.savePreset (51, "LOST?");
-        EXPECT_EQ (p.presetIndex.load(), 51);
-        EXPECT_TRUE (p.presetChanged);
         p.refreshPresetNames();
         EXPECT_EQ (p.presetNames[51], "...");
 
@@ -336,11 +364,13 @@ TEST_F (PresetFiles, aBankWithMissingAndExtraElements)
     EXPECT_EQ (p.presetNames[75], "...");
     EXPECT_EQ (p.presetNames[9], "FROST");
 
-    p.savePreset (7, "NOWHERE");
-    EXPECT_EQ (p.presetIndex.load(), 7);
+    p.presetChanged = false;
+    EXPECT_FALSE (p.savePreset (7, "NOWHERE"));
+    EXPECT_EQ (p.presetIndex.load(), 0);
+    EXPECT_FALSE (p.presetChanged);
     EXPECT_EQ (bytesOf (userBankFile()), bytes);
 
-    p.savePreset (9, "HERE");
+    EXPECT_TRUE (p.savePreset (9, "HERE"));
     const auto after = juce::parseXML (userBankFile());
     ASSERT_NE (after, nullptr);
     EXPECT_EQ (after->getNumChildElements(), elements);
@@ -372,5 +402,147 @@ TEST_F (PresetFiles, aDamagedBankNeverHangsTheStart)
             const bool started = [] { VorlAudioProcessor p; return p.presetNames.size() == numSlots; }();
             ::_exit (started ? 0 : 1);
         }, testing::ExitedWithCode (0), "");
+    }
+}
+
+// A save whose write fails or comes up short stores nothing: the file on
+// disk, the bank in memory, the names and the indices stay as they were,
+// and no half-written file is left beside the bank.
+TEST_F (PresetFiles, aFailedWriteStoresNothing)
+{
+    VorlAudioProcessor p;
+    ASSERT_TRUE (p.savePreset (51, "AAAA"));
+    const auto bytes = bytesOf (userBankFile());
+    const juce::XmlElement inMemory (p.userPresets);
+
+    struct Case { const char* name; rlim_t cap; };
+    // The same name length gives a new bank of exactly the old size.
+    const Case cases[] = { { "one byte short at the end", (rlim_t) bytes.getSize() - 1 },
+                           { "short after 4 KiB", 4096 },
+                           { "nothing written", 0 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        p.presetIndex = 3;
+        p.presetChanged = false;
+        const auto before = take (p);
+        {
+            FileSizeCap cap (c.cap);
+            EXPECT_FALSE (p.savePreset (51, "BBBB"));
+        }
+        EXPECT_EQ (differences (before, take (p)), "");
+        EXPECT_EQ (bytesOf (userBankFile()), bytes);
+        EXPECT_TRUE (p.userPresets.isEquivalentTo (&inMemory, false));
+        EXPECT_EQ (vorlFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+        p.refreshPresetNames();
+        EXPECT_EQ (p.presetNames[51], "AAAA");
+    }
+
+    EXPECT_TRUE (p.savePreset (51, "BBBB"));
+    EXPECT_EQ (VorlAudioProcessor().presetNames[51], "BBBB");
+}
+
+// A host that dies in the middle of a save leaves a whole bank: the old
+// one or the new one. Each child process saves over and over until it is
+// killed at a moment of its own.
+TEST_F (PresetFiles, aSaveKilledHalfWayLeavesAWholeBank)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    // A death test's child starts with a home of its own; it inherits the
+    // parent's folder from the environment and saves there.
+    ::setenv ("VORL_PARENT_HOME", home.path().c_str(), 0);
+    const std::string parentHome = ::getenv ("VORL_PARENT_HOME");
+    writeDefaultFiles();
+
+    for (int killAfterMs : { 1, 3, 7, 12, 20 })
+    {
+        SCOPED_TRACE (killAfterMs);
+        EXPECT_EXIT ({
+            ::setenv ("HOME", parentHome.c_str(), 1);
+            VorlAudioProcessor p;
+            std::thread ([killAfterMs] {
+                std::this_thread::sleep_for (std::chrono::milliseconds (killAfterMs));
+                ::kill (::getpid(), SIGKILL);
+            }).detach();
+            for (int i = 0;; ++i)
+                p.savePreset (51, i % 2 == 0 ? "SHORT" : "A MUCH LONGER NAME");
+        }, testing::KilledBySignal (SIGKILL), "");
+
+        const auto bank = juce::parseXML (userBankFile());
+        ASSERT_NE (bank, nullptr);
+        EXPECT_EQ (childTags (*bank), slotTags());
+        const auto name = bank->getChildByName ("preset51")->getStringAttribute ("PRESETNAME");
+        EXPECT_TRUE (name == "USER" || name == "SHORT" || name == "A MUCH LONGER NAME") << name;
+    }
+    ::unsetenv ("VORL_PARENT_HOME");
+}
+
+// Restoring returns a slot to its factory values under its factory name;
+// when either bank lacks the slot, nothing changes at all.
+TEST_F (PresetFiles, restoringASlotNeedsItInBothBanks)
+{
+    const auto factory = factoryBank();
+    ASSERT_NE (factory, nullptr);
+    const auto& factory60 = *factory->getChildByName ("preset60");
+    const auto defaultBytes = bytesOf (factoryBankFile());
+
+    {
+        VorlAudioProcessor p;
+        scramble (p, 3);
+        ASSERT_TRUE (p.savePreset (60, "MINE"));
+        const auto before = take (p);
+
+        EXPECT_TRUE (p.restoreFactoryPreset (60));
+
+        const auto bank = juce::parseXML (userBankFile());
+        ASSERT_NE (bank, nullptr);
+        const auto& saved = *bank->getChildByName ("preset60");
+        EXPECT_EQ (saved.getStringAttribute ("PRESETNAME"), "USER");
+        for (int i = 0; i < numVorlParameters; ++i)
+        {
+            const auto id = vorlParameters[(size_t) i].id;
+            EXPECT_EQ ((float) saved.getDoubleAttribute (id),
+                       snapped (parameter (p, i), (float) factory60.getDoubleAttribute (id))) << id;
+        }
+        // The tempo settings and vintage style of the sound that was current.
+        EXPECT_EQ (saved.getStringAttribute ("PBPMDisplay"), "1/16 DOTTED");
+        EXPECT_EQ (saved.getIntAttribute ("vintage"), before.vintage);
+        EXPECT_EQ (take (p).indices, (std::array<int, 5> { 60, 60, 60, 60, 60 }));
+    }
+
+    struct Case { const char* name; std::function<void()> damage; };
+    const Case cases[] = {
+        { "factory copy lacks the slot", [&] {
+              auto bank = juce::parseXML (factoryBankFile());
+              bank->removeChildElement (bank->getChildByName ("preset60"), true);
+              ASSERT_TRUE (bank->writeTo (factoryBankFile()));
+          } },
+        { "factory copy unparsable", [] { ASSERT_TRUE (factoryBankFile().replaceWithText ("<PRESETS><preset60")); } },
+        { "user bank lacks the slot", [] {
+              auto bank = juce::parseXML (userBankFile());
+              bank->removeChildElement (bank->getChildByName ("preset60"), true);
+              ASSERT_TRUE (bank->writeTo (userBankFile()));
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ASSERT_TRUE (factoryBankFile().replaceWithData (defaultBytes.getData(), defaultBytes.getSize()));
+        {
+            VorlAudioProcessor p;
+            scramble (p, 3);
+            ASSERT_TRUE (p.savePreset (60, "MINE"));
+        }
+        c.damage();
+        const auto userBytes = bytesOf (userBankFile());
+
+        VorlAudioProcessor p;
+        scramble (p, 4);
+        const auto before = take (p);
+        EXPECT_FALSE (p.restoreFactoryPreset (60));
+        EXPECT_EQ (differences (before, take (p)), "");
+        EXPECT_EQ (bytesOf (userBankFile()), userBytes);
     }
 }
