@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
+    python3 python3-cairo optipng fonts-lato
 )
 
 sudo_if_needed() {

@@ -1,0 +1,217 @@
+"""The artwork's contact sheet: every picture at 1:1 on a checkerboard, named,
+then the pictures as the window puts them together."""
+
+import math
+
+import cairo
+
+SIDE = 675
+GAP = 24
+WIDTH = 3 * SIDE + 4 * GAP
+CAPTION = 22
+
+
+def checker(ctx, x, y, w, h):
+    ctx.save()
+    ctx.rectangle(x, y, w, h)
+    ctx.clip()
+    ctx.set_source_rgb(0.80, 0.80, 0.80)
+    ctx.paint()
+    ctx.set_source_rgb(0.62, 0.62, 0.62)
+    for yy in range(int(y), int(y + h), 8):
+        for xx in range(int(x) + ((yy - int(y)) // 8 % 2) * 8, int(x + w), 16):
+            ctx.rectangle(xx, yy, 8, 8)
+    ctx.fill()
+    ctx.restore()
+
+
+def caption(ctx, text, x, y):
+    ctx.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(14)
+    ctx.set_source_rgb(0.9, 0.9, 0.9)
+    ctx.move_to(x, y + 15)
+    ctx.show_text(text)
+
+
+def place(ctx, img, x, y):
+    ctx.set_source_surface(img, x, y)
+    ctx.rectangle(x, y, img.get_width(), img.get_height())
+    ctx.fill()
+
+
+def hexColour(text):
+    v = text.lstrip("#")
+    a = int(v[:2], 16) / 255 if len(v) == 8 else 1.0
+    v = v[-6:]
+    return (int(v[0:2], 16) / 255, int(v[2:4], 16) / 255, int(v[4:6], 16) / 255, a)
+
+
+def panelOverFills(pics, name, spec):
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, SIDE, SIDE)
+    ctx = cairo.Context(s)
+    ctx.set_source_rgba(*hexColour(spec["fill"]))
+    ctx.paint()
+    for x, y, w, h, colour in spec["bands"]:
+        ctx.set_source_rgba(*hexColour(colour))
+        ctx.rectangle(x, y, w, h)
+        ctx.fill()
+    place(ctx, pics[name + ".png"], 0, 0)
+    # Stand-ins for what the window draws: thumbs, value texts, close cross.
+    ctx.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(14)
+    for x, y, w, h, *rest in spec["sliders"]:
+        indent = min(12, int(h * 0.5))
+        if spec["box"] == "right":
+            tx, ty, bx, by = x + indent + 90, y + h / 2, x + w - 76 + 38, y + 10
+            colour = (0x9C / 255, 0x1C / 255, 0x20 / 255)
+        else:
+            bh = min(20, h - 15)
+            tx, ty, bx, by = x + w / 2, y + (h - bh) / 2, x + w / 2, y + h - bh / 2
+            colour = (1, 1, 1)
+        ctx.arc(tx, ty, 6, 0, 2 * math.pi)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill_preserve()
+        ctx.set_source_rgb(0, 0, 0)
+        ctx.set_line_width(2)
+        ctx.stroke()
+        text = "1234.5 Hz"
+        e = ctx.text_extents(text)
+        ctx.set_source_rgb(*colour)
+        ctx.move_to(bx - e.x_advance / 2, by + 5)
+        ctx.show_text(text)
+    for x, y, w, h, *rest in spec.get("buttons", []):
+        e = ctx.text_extents("Quadratic")
+        ctx.set_source_rgb(0x9C / 255, 0x1C / 255, 0x20 / 255)
+        ctx.set_font_size(12)
+        ctx.move_to(x + w / 2 - e.x_advance / 2, y + h / 2 + 4)
+        ctx.show_text("Quadratic")
+        ctx.set_font_size(14)
+    cx, cy, cw, ch = spec["close"]
+    ctx.set_source_surface(scaled(pics["x.png"], cw), cx, cy)
+    ctx.paint_with_alpha(0.6)
+    return s
+
+
+def scaled(img, side):
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, side, side)
+    ctx = cairo.Context(s)
+    ctx.scale(side / img.get_width(), side / img.get_height())
+    ctx.set_source_surface(img, 0, 0)
+    ctx.paint()
+    return s
+
+
+def presetScreen(pics, bank):
+    """A module preset grid (or the bank viewer) with stand-in texts."""
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, SIDE, SIDE)
+    ctx = cairo.Context(s)
+    place(ctx, pics["backgroundred.png"], 0, 0)
+    ctx.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    cells = []
+    if bank:
+        for k in range(25):
+            r, c = divmod(k, 5)
+            cells.append((23 + 126 * c, 132 + 104 * r, 126, 104 if r < 4 else 102))
+        size = 18
+    else:
+        for k in range(75):
+            r, c = divmod(k, 5)
+            y = int(r * 34.5 + 131.0)
+            cells.append((24 + 126 * c, y, 126, 34))
+        size = 12
+    ctx.set_font_size(size)
+    for i, (x, y, w, h) in enumerate(cells):
+        ctx.rectangle(x + 0.5, y + 0.5, w - 1, h - 1)
+        ctx.set_source_rgba(1, 0, 0, 0x61 / 255)
+        ctx.set_line_width(1)
+        ctx.stroke()
+        text = "PRESET %d" % (i + 1)
+        e = ctx.text_extents(text)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.move_to(x + w / 2 - e.x_advance / 2, y + h / 2 + size * 0.35)
+        ctx.show_text(text)
+    red = (0xAE / 255, 0x1D / 255, 0x21 / 255)
+    if bank:
+        ctx.set_font_size(25)
+        for text, x, w, colour in (("Banks:", 17, 75, red), ("1", 87, 30, (0x60 / 255, 0xB7 / 255, 0x4D / 255)),
+                                   ("2", 117, 30, red), ("3", 147, 30, red)):
+            e = ctx.text_extents(text)
+            ctx.set_source_rgb(*colour)
+            ctx.move_to(x + w / 2 - e.x_advance / 2, 100 + 15 + 9)
+            ctx.show_text(text)
+        ctx.set_font_size(24)
+        e = ctx.text_extents("Drag & Drop")
+        ctx.set_source_rgb(*red)
+        ctx.move_to(530 + 127 / 2 - e.x_advance / 2, 124)
+        ctx.show_text("Drag & Drop")
+        place(ctx, pics["gon.png"], 503, 23)
+        hand = pics["twoclicks.png"]
+        k = 30 / 29
+        ctx.save()
+        ctx.translate(500 + (30 - 25 * k) / 2, 96)
+        ctx.scale(k, k)
+        ctx.set_source_surface(hand, 0, 0)
+        ctx.paint()
+        ctx.restore()
+        closeColour = (0xD9 / 255, 0x2D / 255, 0x27 / 255)
+    else:
+        closeColour = (0x60 / 255, 0x10 / 255, 0x10 / 255)
+    mask = scaled(pics["x.png"], 29)
+    ctx.set_source_rgb(*closeColour)
+    ctx.mask_surface(mask, 21, 21)
+    return s
+
+
+def write(pics, layout, panels, frontPanel, path):
+    small = sorted((n, p) for n, p in pics.items() if p.get_width() < SIDE)
+    large = sorted((n, p) for n, p in pics.items() if p.get_width() >= SIDE)
+    # Small pictures flow in rows.
+    rows, row, x, rowH = [], [], GAP, 0
+    for name, img in small:
+        w = max(img.get_width(), 150)
+        if x + w + GAP > WIDTH:
+            rows.append((row, rowH))
+            row, x, rowH = [], GAP, 0
+        row.append((name, img, x))
+        x += w + GAP
+        rowH = max(rowH, img.get_height())
+    rows.append((row, rowH))
+    smallH = sum(h + CAPTION + GAP for _, h in rows)
+    bigRows = math.ceil(len(large) / 3)
+    composed = 3
+    height = GAP + smallH + (bigRows + composed) * (SIDE + CAPTION + GAP) + GAP
+    sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, height)
+    ctx = cairo.Context(sheet)
+    ctx.set_source_rgb(0.12, 0.12, 0.13)
+    ctx.paint()
+    y = GAP
+    for row, rowH in rows:
+        for name, img, x in row:
+            caption(ctx, "%s  %dx%d" % (name, img.get_width(), img.get_height()), x, y)
+            checker(ctx, x, y + CAPTION, img.get_width(), img.get_height())
+            place(ctx, img, x, y + CAPTION)
+        y += rowH + CAPTION + GAP
+    cells = [("%s  %dx%d" % (n, p.get_width(), p.get_height()), p, True) for n, p in large]
+    cells += [("front panel, rev Ozidu %d" % v, frontPanel(pics, v, f), False)
+              for v, f in ((100, 0), (50, 2), (0, 4))]
+    cells += [("%s over its fills" % n, panelOverFills(pics, n, panels[n]), False)
+              for n in ("shape", "heat", "spice", "depth")]
+    cells += [("module preset grid", presetScreen(pics, False), False),
+              ("bank viewer", presetScreen(pics, True), False)]
+    for i, (text, img, board) in enumerate(cells):
+        x = GAP + (i % 3) * (SIDE + GAP)
+        yy = y + (i // 3) * (SIDE + CAPTION + GAP)
+        caption(ctx, text, x, yy)
+        if board:
+            checker(ctx, x, yy + CAPTION, SIDE, SIDE)
+        ctx.save()
+        ctx.rectangle(x, yy + CAPTION, SIDE, SIDE)
+        ctx.clip()
+        place(ctx, img, x, yy + CAPTION)
+        ctx.restore()
+    rowsUsed = math.ceil(len(cells) / 3)
+    final = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, y + rowsUsed * (SIDE + CAPTION + GAP) + GAP)
+    fctx = cairo.Context(final)
+    fctx.set_source_surface(sheet, 0, 0)
+    fctx.paint()
+    final.write_to_png(path)
