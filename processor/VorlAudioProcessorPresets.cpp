@@ -1,6 +1,7 @@
 #include "VorlAudioProcessor.h"
 
 #include "BinaryData.h"
+#include "storedNumber.h"
 #include "xmlFiles.h"
 
 #include <cmath>
@@ -161,7 +162,7 @@ void VorlAudioProcessor::applyValues (const juce::XmlElement& preset, const char
         float value = p->getValue();
         if (preset.hasAttribute (withId->paramID))
         {
-            const auto stored = (float) preset.getStringAttribute (withId->paramID).getDoubleValue();
+            const auto stored = (float) readStoredNumber (preset.getStringAttribute (withId->paramID));
             // A damaged value must not reach the audio; JUCE clamps the rest to 0..1.
             if (std::isfinite (stored))
                 value = stored;
@@ -181,8 +182,8 @@ void VorlAudioProcessor::applyModule (const juce::XmlElement& preset, int slot, 
 
 void VorlAudioProcessor::readCurveTypes (const juce::XmlElement& preset)
 {
-    posCurveType = storedIndex (preset.getDoubleAttribute ("DP"), numCurveTypes);
-    negCurveType = storedIndex (preset.getDoubleAttribute ("DN"), numCurveTypes);
+    posCurveType = storedIndex (readStoredNumber (preset.getStringAttribute ("DP")), numCurveTypes);
+    negCurveType = storedIndex (readStoredNumber (preset.getStringAttribute ("DN")), numCurveTypes);
 }
 
 void VorlAudioProcessor::setAllPresetIndices (int slot)
@@ -397,14 +398,17 @@ void VorlAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
         for (const auto* child : xml->getChildIterator())
         {
             const auto id = child->getStringAttribute ("id");
+            const auto value = readStoredNumber (child->getStringAttribute ("value"));
             if (! child->hasTagName ("PARAM") || parameters.getParameter (id) == nullptr || restored.contains (id)
-                || ! child->hasAttribute ("value") || ! std::isfinite (child->getDoubleAttribute ("value")))
+                || ! child->hasAttribute ("value") || ! std::isfinite (value))
                 continue;
 
+            // The number itself, which JUCE's parameter state would
+            // otherwise read from the text with its own reader.
             restored.add (id);
             juce::ValueTree param ("PARAM");
             param.setProperty ("id", id, nullptr);
-            param.setProperty ("value", child->getStringAttribute ("value"), nullptr);
+            param.setProperty ("value", (float) value, nullptr);
             state.appendChild (param, nullptr);
         }
 
@@ -423,11 +427,11 @@ void VorlAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
         parameters.replaceState (state);
     }
 
-    presetIndex = storedIndex (xml->getDoubleAttribute ("presetcount"), numPresetSlots);
-    eqPresetIndex = storedIndex (xml->getDoubleAttribute ("eqpreset"), numPresetSlots);
-    distPresetIndex = storedIndex (xml->getDoubleAttribute ("distpreset"), numPresetSlots);
-    chorusPresetIndex = storedIndex (xml->getDoubleAttribute ("choruspreset"), numPresetSlots);
-    verbPresetIndex = storedIndex (xml->getDoubleAttribute ("verbpreset"), numPresetSlots);
+    presetIndex = storedIndex (readStoredNumber (xml->getStringAttribute ("presetcount")), numPresetSlots);
+    eqPresetIndex = storedIndex (readStoredNumber (xml->getStringAttribute ("eqpreset")), numPresetSlots);
+    distPresetIndex = storedIndex (readStoredNumber (xml->getStringAttribute ("distpreset")), numPresetSlots);
+    chorusPresetIndex = storedIndex (readStoredNumber (xml->getStringAttribute ("choruspreset")), numPresetSlots);
+    verbPresetIndex = storedIndex (readStoredNumber (xml->getStringAttribute ("verbpreset")), numPresetSlots);
     readCurveTypes (*xml);
     delayBpmSync = xml->getBoolAttribute ("PBPM");
     speedBpmSync = xml->getBoolAttribute ("DBPM");

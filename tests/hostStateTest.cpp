@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HostPreparation.h"
 #include "TempHome.h"
 #include "TestSignals.h"
 #include "processorState.h"
@@ -338,17 +339,19 @@ TEST_F (HostState, damagedValuesNeverLeaveTheirRanges)
                                { "DP", "12" }, { "DN", "-5" }, { "DP", "1e300" }, { "DN", "nan" },
                                { "DP", "-inf" }, { "presetcount", "-1" }, { "eqpreset", "1e12" },
                                { "distpreset", "-1e12" }, { "choruspreset", "nan" }, { "verbpreset", "abc" },
-                               { "PBPM", "maybe" }, { "PBPMDisplay", "not a division" } };
+                               { "PBPM", "maybe" }, { "PBPMDisplay", "not a division" },
+                               { "DP", "1e99999999999" }, { "presetcount", "-1e99999999999" } };
     const Case paramCases[] = { { "EQ1GID", "abc" }, { "TheSauceID", "5000" }, { "delayTimeID", "-5000" },
                                 { "CW1ID", "nan" }, { "CTYPEID", "inf" }, { "HighShelfID", "1e400" }, { "SizeID", "" },
                                 { "EQLQID", "-63.82" }, { "CW3ID", "77.79" }, { "VBANDPASSID", "65.58009" },
-                                { "DPREGAINID", nullptr } };
+                                { "DPREGAINID", nullptr }, { "EQ1GID", "1e99999999999" },
+                                { "EQHFCID", "-7e-99999999999" } };
 
     prepareSource (8);
     const auto good = xmlOf (stateOf (source));
     ASSERT_NE (good, nullptr);
 
-    target.prepareToPlay (48000.0, 256);
+    prepareAsHost (target, 48000.0, 256);
     const auto noise = testSignals::whiteNoise (256, 0.5, 5);
 
     auto restoreAndCheck = [&] (const juce::XmlElement& xml)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HostPreparation.h"
 #include "TempHome.h"
 #include "TestSignals.h"
 #include "processorState.h"
@@ -330,7 +331,7 @@ TEST_F (PresetLoad, aChorusLoadStartsFromSilence)
     const auto noise = testSignals::whiteNoise (blockSize, 0.5, 9);
     auto silentBlockAfterNoise = [&] (bool loadInBetween)
     {
-        p->prepareToPlay (48000.0, blockSize);
+        prepareAsHost (*p, 48000.0, blockSize);
         juce::AudioBuffer<float> buffer (2, blockSize);
         juce::MidiBuffer midi;
         for (int block = 0; block < 8; ++block)
@@ -445,7 +446,8 @@ TEST_F (PresetLoad, damagedValuesNeverLeaveTheirRanges)
                            { "vintage", "abc" }, { "vintage", "7.9" }, { "DP", "12" }, { "DN", "-5" },
                            { "DP", "1e300" }, { "DN", "nan" }, { "DP", "-inf" }, { "EQ1GID", "abc" },
                            { "EQ1GID", "-3" }, { "TheSauceID", "7.5" }, { "CW1ID", "1e400" },
-                           { "CTYPEID", "nan" }, { "delayTimeID", "-inf" }, { "PBPMDisplay", "not a division" } };
+                           { "CTYPEID", "nan" }, { "delayTimeID", "-inf" }, { "PBPMDisplay", "not a division" },
+                           { "EQ1GID", "1e99999999999" }, { "DN", "-1e99999999999" } };
 
     for (const auto& file : { userBankFile(), factoryBankFile() })
     {
@@ -459,7 +461,7 @@ TEST_F (PresetLoad, damagedValuesNeverLeaveTheirRanges)
         ASSERT_TRUE (bank->writeTo (file));
     }
     p = std::make_unique<VorlAudioProcessor>();
-    p->prepareToPlay (48000.0, 256);
+    prepareAsHost (*p, 48000.0, 256);
     const auto noise = testSignals::whiteNoise (256, 0.5, 3);
 
     auto check = [&] (const std::string& what)
