@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "HostPreparation.h"
 #include "VorlAudioProcessor.h"
 #include "../tests/realtime/everyModuleOn.h"
 
@@ -48,8 +49,7 @@ void processBlocks (benchmark::State& state, bool everyModule, int vintageStyle)
     static temporaryHome home;
 
     VorlAudioProcessor processor;
-    processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
-    processor.prepareToPlay (sampleRate, blockSize);
+    prepareAsHost (processor, sampleRate, blockSize);
 
     if (everyModule)
         setEveryModuleOn (processor);

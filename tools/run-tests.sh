@@ -2,7 +2,7 @@
 # Builds everything and runs all the tests: the test suite, the real-time
 # tests under ThreadSanitizer and a bounded fuzzing run of the host state
 # and bank parsers. Exits non-zero when any fails.
-#   tools/run-tests.sh [fuzz seconds per fuzzer, default 60]
+#   tools/run-tests.sh [fuzz seconds per fuzzer, default 180]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,4 +16,4 @@ cmake --build build -j"$jobs"
 xvfb-run -a ctest --test-dir build -j"$jobs" --output-on-failure
 
 bash tools/run-sanitizers.sh build-tsan
-bash tools/run-fuzzers.sh "${1:-60}"
+bash tools/run-fuzzers.sh "${1:-180}"

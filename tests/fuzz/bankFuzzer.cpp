@@ -1,6 +1,7 @@
 // Starts the processor on an arbitrary user bank and factory copy, then
 // loads, mixes and saves presets from them.
 
+#include "HostPreparation.h"
 #include "TempHome.h"
 #include "fuzzChecks.h"
 
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     for (const auto& name : p.presetNames)
         require (name.isNotEmpty(), "no empty name");
 
-    p.prepareToPlay (48000.0, 64);
+    prepareAsHost (p, 48000.0, 64);
     for (int slot : { 7, 50, -1, 76 })
     {
         p.loadPreset (slot);

@@ -1,6 +1,7 @@
 // Feeds arbitrary blocks to setStateInformation, as a host does with a
 // project it reads back, and checks the processor and the state it saves.
 
+#include "HostPreparation.h"
 #include "TempHome.h"
 #include "fuzzChecks.h"
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
     // time a static initialiser would shut it down.
     new juce::ScopedJuceInitialiser_GUI();
     processor = new VorlAudioProcessor();
-    processor->prepareToPlay (48000.0, 64);
+    prepareAsHost (*processor, 48000.0, 64);
     return 0;
 }
 

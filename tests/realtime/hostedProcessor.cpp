@@ -1,5 +1,6 @@
 #include "hostedProcessor.h"
 
+#include "HostPreparation.h"
 #include "TestSignals.h"
 #include "everyModuleOn.h"
 
@@ -25,8 +26,7 @@ void hostedProcessor::prepare (double sampleRate, int blockSize)
 {
     preparedRate = sampleRate;
     preparedBlock = blockSize;
-    vorl->setRateAndBufferSizeDetails (sampleRate, blockSize);
-    vorl->prepareToPlay (sampleRate, blockSize);
+    prepareAsHost (*vorl, sampleRate, blockSize);
 }
 
 bool hostedProcessor::process (juce::AudioBuffer<float>& buffer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostPreparation.h"
 #include "VorlAudioProcessor.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +63,7 @@ public:
 
     void prepare()
     {
-        processor.setRateAndBufferSizeDetails (rate, block);
-        processor.prepareToPlay (rate, block);
+        prepareAsHost (processor, rate, block);
     }
 
     // Runs the channels through in blocks of the prepared size, in place.
