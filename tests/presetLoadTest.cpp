@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 using namespace processorState;
@@ -505,5 +506,66 @@ TEST_F (PresetLoad, damagedValuesNeverLeaveTheirRanges)
     {
         p->randomizeFromBank1();
         check ("randomizeFromBank1");
+    }
+}
+
+// A full load and a random load start every effect from silence: what the
+// delay lines, the reverb and the filters held before never comes out after
+// the load, while without one the echoes and the reverb ring on.
+TEST_F (PresetLoad, fullAndRandomLoadsClearTheTails)
+{
+    struct setting { const char* id; float value; };
+    for (const auto& s : { setting { "delayTimeID", 300 }, setting { "delayFeedbackID", 80 }, setting { "delayOverallID", 50 },
+                           setting { "verbOverallID", 100 }, setting { "VDECAYID", 90 }, setting { "chorusOverallID", 50 },
+                           setting { "CDelayID", 10 }, setting { "eqOverallID", 100 }, setting { "EQ1GID", 12 },
+                           setting { "distOverallID", 50 } })
+    {
+        auto* param = p->parameters.getParameter (s.id);
+        param->setValueNotifyingHost (param->convertTo0to1 (s.value));
+    }
+    // Every source of the first page holds the same settings, so no load
+    // changes the reverb's size, which would clear its tank anyway.
+    for (int slot = 1; slot <= 30; ++slot)
+        p->savePreset (slot, "TAILS");
+
+    struct loadCase { const char* name; std::function<void()> load; bool clears; };
+    const loadCase cases[] = { { "no load", [] {}, false },
+                               { "loadPreset", [this] { p->loadPreset (30); }, true },
+                               { "loadPreset of a random slot", [this] { p->loadPreset (25); }, true },
+                               { "randomizeFromBank1", [this] { p->randomizeFromBank1(); }, true } };
+
+    const int blockSize = 512, blocks = 48;
+    const auto noise = testSignals::whiteNoise (blockSize * blocks, 0.5, 10);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (const auto& c : cases)
+    {
+        p->vintageIndex = 0;
+        prepareAsHost (*p, 48000.0, blockSize);
+        for (int block = 0; block < blocks; ++block)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+                buffer.copyFrom (ch, 0, noise.data() + block * blockSize, blockSize);
+            p->processBlock (buffer, midi);
+        }
+
+        c.load();
+
+        double square = 0.0;
+        for (int block = 0; block < blocks; ++block)
+        {
+            buffer.clear();
+            p->processBlock (buffer, midi);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < blockSize; ++i)
+                    square += (double) buffer.getSample (ch, i) * buffer.getSample (ch, i);
+        }
+        const double tailDb = testSignals::toDb (std::sqrt (square / (2.0 * blockSize * blocks)));
+
+        if (c.clears)
+            EXPECT_LT (tailDb, -140.0) << c.name;
+        else
+            EXPECT_GT (tailDb, -30.0) << c.name;
     }
 }

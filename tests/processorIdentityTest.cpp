@@ -3,6 +3,7 @@
 #include "VorlAudioProcessor.h"
 
 #include <filesystem>
+#include <iterator>
 
 namespace
 {
@@ -54,59 +55,88 @@ TEST (ProcessorIdentity, reportsWhatTheHostSees)
 
 TEST (ProcessorIdentity, listsTheParametersInOrderWithTheirRangesAndDefaults)
 {
-    VorlAudioProcessor p;
-    const auto& params = p.getParameters();
-    ASSERT_EQ (params.size(), numVorlParameters);
-
-    for (int i = 0; i < numVorlParameters; ++i)
-    {
-        const auto& expected = vorlParameters[(size_t) i];
-        auto* param = dynamic_cast<juce::AudioParameterFloat*> (params[i]);
-        ASSERT_NE (param, nullptr) << expected.id;
-
-        EXPECT_EQ (param->getParameterID(), expected.id);
-        EXPECT_EQ (param->getName (100), expected.name);
-        EXPECT_EQ (param->range.start, expected.minimum) << expected.id;
-        EXPECT_EQ (param->range.end, expected.maximum) << expected.id;
-        EXPECT_EQ (param->range.interval, 0.01f) << expected.id;
-        EXPECT_EQ (param->range.skew, 1.0f) << expected.id;
-        EXPECT_FLOAT_EQ (static_cast<juce::AudioProcessorParameter*> (param)->getDefaultValue(),
-                         (expected.defaultValue - expected.minimum) / (expected.maximum - expected.minimum))
-            << expected.id;
-        EXPECT_EQ (param->get(), expected.defaultValue) << expected.id;
-        EXPECT_TRUE (param->isAutomatable());
-    }
-
-    EXPECT_EQ (p.parameters.state.getType().toString(), "PARAMETER");
-}
-
-TEST (ProcessorIdentity, spotChecksTheParameterTable)
-{
-    struct Row { int index; const char* id; const char* name; float min, max, def; };
-    const Row rows[] = {
-        { 0, "TheSauceID", "Rev Ozidu", 0, 100, 100 },
-        { 8, "SizeID", "Speed", 0, 20, 0 },
-        { 10, "SpeedID", "High Shelf Mix", 0, 100, 0 },
-        { 15, "EQ1FCID", "EQ 1FC", 20, 20000, 1000 },
-        { 35, "DTUBEQID", "TUBE Q", 0.1f, 10, 0.1f },
-        { 46, "CTYPEID", "FILTER TYPE", 0, 2, 0 },
-        { 54, "VBANDPASSID", "VERB BANDPASS", 0, 100, 50 },
+    struct row { const char* id; const char* name; float minimum, maximum, defaultValue; };
+    const row expected[] = {
+        { "TheSauceID", "Rev Ozidu", 0, 100, 100 },
+        { "eqOverallID", "EQ Overall", 0, 100, 0 },
+        { "distOverallID", "Saturation Overall", 0, 100, 0 },
+        { "chorusOverallID", "Chorus Overall", 0, 100, 0 },
+        { "verbOverallID", "Reverb Overall", 0, 100, 0 },
+        { "delayTimeID", "Delay Time", 0, 1000, 0 },
+        { "delayFeedbackID", "Delay Feedback", -100, 100, 0 },
+        { "delayOverallID", "Delay Overall", 0, 100, 0 },
+        { "SizeID", "Speed", 0, 20, 0 },
+        { "HighShelfID", "High Shelf", 20, 20000, 20000 },
+        { "SpeedID", "High Shelf Mix", 0, 100, 0 },
+        { "EQHPFID", "EQ HPF", 20, 20000, 20 },
+        { "EQLFCID", "EQ LFC", 20, 20000, 20 },
+        { "EQLQID", "EQ LQ", 0.1f, 5, 0.1f },
+        { "EQLGID", "EQ LG", -24, 24, 0 },
+        { "EQ1FCID", "EQ 1FC", 20, 20000, 1000 },
+        { "EQ1QID", "EQ 1Q", 0.1f, 5, 1 },
+        { "EQ1GID", "EQ 1G", -24, 24, 0 },
+        { "EQ2FCID", "EQ 2FC", 20, 20000, 2000 },
+        { "EQ2QID", "EQ 2Q", 0.1f, 5, 1 },
+        { "EQ2GID", "EQ 2G", -24, 24, 0 },
+        { "EQ3FCID", "EQ 3FC", 20, 20000, 4000 },
+        { "EQ3QID", "EQ 3Q", 0.1f, 5, 1 },
+        { "EQ3GID", "EQ 3G", -24, 24, 0 },
+        { "EQHFCID", "EQ HFC", 20, 20000, 20000 },
+        { "EQHQID", "EQ HQ", 0.1f, 5, 0.1f },
+        { "EQHGID", "EQ HG", -24, 24, 0 },
+        { "EQLPFID", "EQ LPF", 20, 20000, 20000 },
+        { "DPREGAINID", "SAT PRE GAIN", -40, 40, 0 },
+        { "DPPREID", "POS PRE", -20, 60, 0 },
+        { "DNPREID", "NEG PRE", -20, 60, 0 },
+        { "DPPOSTID", "POS POST", -20, 60, 0 },
+        { "DNPOSTID", "NEG POST", -20, 60, 0 },
+        { "DPREFGAINID", "PRE FILTER GAIN", -20, 60, 0 },
+        { "DPOSTCUTOFFID", "POST CUTOFF", 20, 20000, 20000 },
+        { "DTUBEQID", "TUBE Q", 0.1f, 10, 0.1f },
+        { "DCHARID", "TUBE CHAR", 0.1f, 10, 0.1f },
+        { "CDelayID", "Chorus Delay", 0, 30, 0 },
+        { "CDepthID", "Chorus Depth", 0, 100, 100 },
+        { "CSTEREOID", "Chorus Stereo", 0, 180, 0 },
+        { "CLFO1ID", "LFO 1", 0, 20, 0 },
+        { "CLFO2ID", "LFO 2", 0, 20, 0 },
+        { "CLFO3ID", "LFO 3", 0, 20, 0 },
+        { "CW1ID", "WAVESHAPE 1", 0, 2, 0 },
+        { "CW2ID", "WAVESHAPE 2", 0, 2, 0 },
+        { "CW3ID", "WAVESHAPE 3", 0, 2, 0 },
+        { "CTYPEID", "FILTER TYPE", 0, 2, 0 },
+        { "CFCID", "CHORUS FC", 20, 20000, 20000 },
+        { "VPREID", "PRE DELAY", 0, 100, 0 },
+        { "VSIZEID", "VERB SIZE", 0, 100, 50 },
+        { "VDECAYID", "VERB DECAY", 0, 100, 50 },
+        { "VDENSITYID", "VERB DENSITY", 0, 100, 50 },
+        { "VDAMPID", "VERB DAMP", 0, 100, 50 },
+        { "VEARLYMIXID", "VERB EARLY MIX", 0, 100, 50 },
+        { "VBANDPASSID", "VERB BANDPASS", 0, 100, 50 },
     };
 
     VorlAudioProcessor p;
-    for (const auto& row : rows)
+    const auto& params = p.getParameters();
+    ASSERT_EQ ((size_t) params.size(), std::size (expected));
+
+    for (size_t i = 0; i < std::size (expected); ++i)
     {
-        auto* param = dynamic_cast<juce::AudioParameterFloat*> (p.getParameters()[row.index]);
-        ASSERT_NE (param, nullptr);
-        EXPECT_EQ (param->getParameterID(), row.id);
-        EXPECT_EQ (param->getName (100), row.name);
-        EXPECT_EQ (param->range.start, row.min);
-        EXPECT_EQ (param->range.end, row.max);
-        EXPECT_EQ (param->get(), row.def);
+        const auto& e = expected[i];
+        auto* param = dynamic_cast<juce::AudioParameterFloat*> (params[(int) i]);
+        ASSERT_NE (param, nullptr) << e.id;
+
+        EXPECT_EQ (param->getParameterID(), e.id);
+        EXPECT_EQ (param->getName (100), e.name) << e.id;
+        EXPECT_EQ (param->range.start, e.minimum) << e.id;
+        EXPECT_EQ (param->range.end, e.maximum) << e.id;
+        EXPECT_EQ (param->range.interval, 0.01f) << e.id;
+        EXPECT_EQ (param->range.skew, 1.0f) << e.id;
+        EXPECT_EQ (param->get(), e.defaultValue) << e.id;
+        EXPECT_TRUE (param->isAutomatable()) << e.id;
     }
 
-    auto* eq1Fc = p.parameters.getParameter ("EQ1FCID");
-    EXPECT_FLOAT_EQ (eq1Fc->getDefaultValue(), (1000.0f - 20.0f) / 19980.0f);
+    // The host sees normalised defaults: 1000 Hz in 20 to 20000 Hz.
+    EXPECT_FLOAT_EQ (p.parameters.getParameter ("EQ1FCID")->getDefaultValue(), (1000.0f - 20.0f) / 19980.0f);
+    EXPECT_EQ (p.parameters.state.getType().toString(), "PARAMETER");
 }
 
 TEST (ProcessorIdentity, cacheTruncatesTheWholeNumberParameters)

@@ -1,4 +1,5 @@
 #include "ProcessorHarness.h"
+#include "TempHome.h"
 #include "TestSignals.h"
 
 #include <gtest/gtest.h>
@@ -37,22 +38,22 @@ bool holdsStyle (const VorlAudioProcessor& p, int style, double sampleRate)
         && p.convolutionB.getCurrentIRSize() == loadedLength (pair[1], sampleRate);
 }
 
-// Selects a style as the vintage panel does, then runs silent blocks until
-// both engines run the style's impulses and the engines' cross-fade from the
-// previous impulses is over.
-::testing::AssertionResult selectStyle (ProcessorHarness& h, int style)
+// Runs silent blocks until both engines run the style's impulses and the
+// engines' cross-fade from the previous impulses is over.
+::testing::AssertionResult awaitStyle (ProcessorHarness& h, int style)
 {
-    h.processor.suspendProcessing (true);
-    h.processor.vintageIndex = style;
-    h.processor.loadVintageImpulseA (style);
-    h.processor.loadVintageImpulseB (style);
-    h.processor.suspendProcessing (false);
-
     for (int attempt = 0; attempt < 500; ++attempt)
     {
         h.processSilence (h.block);
         if (holdsStyle (h.processor, style, h.rate))
         {
+            // A style that shares an impulse with the last one looks loaded
+            // before that engine's reload is in: give it time to arrive.
+            for (int wait = 0; wait < 20; ++wait)
+            {
+                h.processSilence (h.block);
+                std::this_thread::sleep_for (std::chrono::milliseconds (5));
+            }
             h.processSilence (h.samples (0.1));
             return ::testing::AssertionSuccess();
         }
@@ -62,6 +63,17 @@ bool holdsStyle (const VorlAudioProcessor& p, int style, double sampleRate)
     return ::testing::AssertionFailure()
            << "style " << style << " never loaded: engine sizes " << h.processor.convolutionA.getCurrentIRSize()
            << " and " << h.processor.convolutionB.getCurrentIRSize();
+}
+
+// Selects a style as the vintage panel does.
+::testing::AssertionResult selectStyle (ProcessorHarness& h, int style)
+{
+    h.processor.suspendProcessing (true);
+    h.processor.vintageIndex = style;
+    h.processor.loadVintageImpulseA (style);
+    h.processor.loadVintageImpulseB (style);
+    h.processor.suspendProcessing (false);
+    return awaitStyle (h, style);
 }
 
 std::vector<float> difference (const std::vector<float>& a, const std::vector<float>& b)
@@ -225,5 +237,58 @@ TEST (VintageColouring, aBlockLongerThanPreparedMatchesPreparedSizeBlocks)
     {
         ASSERT_NEAR (left[i], expected[0][i], 1e-6f) << "sample " << i;
         ASSERT_NEAR (right[i], expected[1][i], 1e-6f) << "sample " << i;
+    }
+}
+
+// A full load and a host state restore switch the engines to the stored
+// style: what the output then holds is the style the panel would give.
+TEST (VintageColouring, aLoadAndARestoreSwitchTheImpulsesHeardAtTheOutput)
+{
+    TempHome home;
+    struct switchCase { int from, to; bool restore; };
+    const auto input = audioBandPinkNoise (24000, 48000.0, 51);
+
+    const auto relativeDb = [] (const std::vector<float>& a, const std::vector<float>& b)
+    {
+        return testSignals::toDb (testSignals::rms (difference (a, b)) / testSignals::rms (b));
+    };
+
+    for (const auto [from, to, restore] : { switchCase { 1, 4, false }, switchCase { 3, 6, false }, switchCase { 7, 2, false },
+                                            switchCase { 2, 7, true }, switchCase { 5, 3, true } })
+    {
+        const auto where = ::testing::Message() << (restore ? "restore" : "load") << " from style " << from << " to " << to;
+        const auto styleOutput = [&input] (int style)
+        {
+            ProcessorHarness h (48000.0, 512);
+            h.prepare();
+            EXPECT_TRUE (selectStyle (h, style));
+            return h.processStereo (input, input)[0];
+        };
+
+        ProcessorHarness h (48000.0, 512);
+        h.prepare();
+        ASSERT_TRUE (selectStyle (h, from));
+
+        if (restore)
+        {
+            VorlAudioProcessor source;
+            source.vintageIndex = to;
+            juce::MemoryBlock state;
+            source.getStateInformation (state);
+            h.processor.setStateInformation (state.getData(), (int) state.getSize());
+        }
+        else
+        {
+            h.processor.vintageIndex = to;
+            h.processor.savePreset (60, "STYLE");
+            h.processor.vintageIndex = from;
+            h.processor.loadPreset (60);
+        }
+
+        awaitStyle (h, to);
+        const auto out = h.processStereo (input, input)[0];
+
+        EXPECT_LT (relativeDb (out, styleOutput (to)), -80.0) << where;
+        EXPECT_GT (relativeDb (out, styleOutput (from)), -20.0) << where;
     }
 }
