@@ -68,6 +68,7 @@ def panelOverFills(pics, name, spec):
             bh = min(20, h - 15)
             tx, ty, bx, by = x + w / 2, y + (h - bh) / 2, x + w / 2, y + h - bh / 2
             colour = (1, 1, 1)
+        ctx.new_path()
         ctx.arc(tx, ty, 6, 0, 2 * math.pi)
         ctx.set_source_rgb(1, 1, 1)
         ctx.fill_preserve()
@@ -79,6 +80,7 @@ def panelOverFills(pics, name, spec):
         ctx.set_source_rgb(*colour)
         ctx.move_to(bx - e.x_advance / 2, by + 5)
         ctx.show_text(text)
+        ctx.new_path()
     for x, y, w, h, *rest in spec.get("buttons", []):
         e = ctx.text_extents("Quadratic")
         ctx.set_source_rgb(0x9C / 255, 0x1C / 255, 0x20 / 255)
@@ -86,6 +88,17 @@ def panelOverFills(pics, name, spec):
         ctx.move_to(x + w / 2 - e.x_advance / 2, y + h / 2 + 4)
         ctx.show_text("Quadratic")
         ctx.set_font_size(14)
+    for i, (x, y, w, h) in enumerate(spec.get("toggles", [])):
+        note = scaled(pics["music.png"], w)
+        if i == 1:
+            ctx.set_source_rgb(1, 1, 1)
+            ctx.mask_surface(note, x, y)
+        else:
+            ctx.set_source_surface(note, x, y)
+            ctx.paint_with_alpha(0.3)
+    if spec.get("readouts"):
+        place(ctx, pics["bpmbackground.png"], *spec["readouts"][1][:2])
+        textIn(ctx, "1/8 DOTTED", spec["readouts"][1], 15, (1, 1, 1))
     cx, cy, cw, ch = spec["close"]
     ctx.set_source_surface(scaled(pics["x.png"], cw), cx, cy)
     ctx.paint_with_alpha(0.6)
@@ -98,6 +111,61 @@ def scaled(img, side):
     ctx.scale(side / img.get_width(), side / img.get_height())
     ctx.set_source_surface(img, 0, 0)
     ctx.paint()
+    return s
+
+
+def textIn(ctx, text, rect, size, colour):
+    x, y, w, h = rect
+    ctx.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(size)
+    e = ctx.text_extents(text)
+    ctx.set_source_rgb(*colour)
+    ctx.move_to(x + w / 2 - e.x_advance / 2, y + h / 2 + size * 0.36)
+    ctx.show_text(text)
+    ctx.new_path()
+
+
+KNOBS = {"sauceKnob": "LargeKnob.png", "eqOverallKnob": "MediumKnob.png", "distOverallKnob": "MediumKnob.png",
+         "chorusOverallKnob": "MediumKnob.png", "verbOverallKnob": "MediumKnob.png"}
+ARROWS = {"presetPrevButton": "LargeLeftArrowRed.png", "presetNextButton": "LargeRightArrowRed.png"}
+
+
+def withControls(pics, layout, panel, sauce):
+    """The front panel with stand-ins for what the window draws over it."""
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, SIDE, SIDE)
+    ctx = cairo.Context(s)
+    place(ctx, panel, 0, 0)
+    controls = layout["controls"]
+    for i, (name, (x, y, w, h)) in enumerate(controls.items()):
+        if name.endswith("Knob"):
+            img = pics[KNOBS.get(name, "SmallKnob.png")]
+            n = sauce / 100 if name == "sauceKnob" else (i * 0.37) % 1
+            ctx.save()
+            ctx.translate(x + w / 2, y + h / 2)
+            ctx.rotate(n * 5.06 - 2.53)
+            ctx.set_source_surface(img, -w / 2, -h / 2)
+            ctx.paint()
+            ctx.restore()
+        elif name.endswith("PrevButton") or name.endswith("NextButton"):
+            img = pics[ARROWS.get(name, ("SmallLeftArrowGreen.png" if "Prev" in name else "SmallRightArrowGreen.png"))]
+            place(ctx, img, x, y)
+            if name in ARROWS:
+                ctx.set_source_rgba(0x90 / 255, 0x20 / 255, 0x20 / 255, 0x70 / 255)
+                ctx.mask_surface(img, x, y)
+    textIn(ctx, "VINTAGE WARMTH", controls["presetManagerButton"], 18, (0xD4 / 255,) * 3)
+    for name, text in (("eqNameButton", "Air Lift"), ("distNameButton", "Tape Push"),
+                       ("chorusNameButton", "Wide Drift"), ("verbNameButton", "Gold Plate")):
+        textIn(ctx, text, controls[name], 12, (0x48 / 255, 0xA4 / 255, 0x48 / 255))
+    for name, icon, on in (("speedSyncButton", "music.png", True), ("delaySyncButton", "music.png", False),
+                           ("vintageButton", "fire.png", False)):
+        x, y, w, h = controls[name]
+        img = scaled(pics[icon], w)
+        if on:
+            ctx.set_source_rgb(1, 1, 1)
+            ctx.mask_surface(img, x, y)
+        else:
+            ctx.set_source_surface(img, x, y)
+            ctx.paint_with_alpha(0.3)
     return s
 
 
@@ -167,8 +235,12 @@ def write(pics, layout, panels, frontPanel, path):
     large = sorted((n, p) for n, p in pics.items() if p.get_width() >= SIDE)
     # Small pictures flow in rows.
     rows, row, x, rowH = [], [], GAP, 0
+    measure = cairo.Context(cairo.ImageSurface(cairo.FORMAT_RGB24, 1, 1))
+    measure.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    measure.set_font_size(14)
     for name, img in small:
-        w = max(img.get_width(), 150)
+        text = "%s  %dx%d" % (name, img.get_width(), img.get_height())
+        w = max(img.get_width(), int(measure.text_extents(text).x_advance) + 8)
         if x + w + GAP > WIDTH:
             rows.append((row, rowH))
             row, x, rowH = [], GAP, 0
@@ -192,8 +264,11 @@ def write(pics, layout, panels, frontPanel, path):
             place(ctx, img, x, y + CAPTION)
         y += rowH + CAPTION + GAP
     cells = [("%s  %dx%d" % (n, p.get_width(), p.get_height()), p, True) for n, p in large]
-    cells += [("front panel, rev Ozidu %d" % v, frontPanel(pics, v, f), False)
+    cells += [("front panel layers, rev Ozidu %d" % v, frontPanel(pics, v, f), False)
               for v, f in ((100, 0), (50, 2), (0, 4))]
+    cells += [("front panel with stand-in controls, rev Ozidu %d" % v,
+               withControls(pics, layout, frontPanel(pics, v, f), v), False)
+              for v, f in ((100, 1), (50, 3), (0, 5))]
     cells += [("%s over its fills" % n, panelOverFills(pics, n, panels[n]), False)
               for n in ("shape", "heat", "spice", "depth")]
     cells += [("module preset grid", presetScreen(pics, False), False),

@@ -219,37 +219,56 @@ BUBBLES = [(60, 300, 3.0), (118, 420, 2.2), (170, 262, 1.8), (236, 350, 3.4), (2
            (611, 276, 1.7), (636, 430, 2.5), (90, 590, 2.0), (330, 615, 2.7), (480, 640, 1.8)]
 
 
+RAYS = [(40, 26), (128, 18), (205, 30), (300, 22), (382, 34), (470, 20), (548, 28), (630, 16)]
+
+
 def liquid(frame):
     s = surface(SIDE, SIDE)
     ctx = cairo.Context(s)
     # Glow above the surface.
     wavePath(ctx, frame)
-    ctx.line_to(SIDE + 2, SURFACE_Y - 30)
-    ctx.line_to(-2, SURFACE_Y - 30)
+    ctx.line_to(SIDE + 2, SURFACE_Y - 40)
+    ctx.line_to(-2, SURFACE_Y - 40)
     ctx.close_path()
-    g = cairo.LinearGradient(0, SURFACE_Y - 28, 0, SURFACE_Y + 4)
-    g.add_color_stop_rgba(0, 1.0, 0.75, 0.3, 0)
-    g.add_color_stop_rgba(1, 1.0, 0.75, 0.3, 0.30)
+    g = cairo.LinearGradient(0, SURFACE_Y - 38, 0, SURFACE_Y + 4)
+    g.add_color_stop_rgba(0, 1.0, 0.72, 0.28, 0)
+    g.add_color_stop_rgba(0.7, 1.0, 0.72, 0.28, 0.16)
+    g.add_color_stop_rgba(1, 1.0, 0.80, 0.38, 0.42)
     ctx.set_source(g)
     ctx.fill()
-    # Body.
+    # Body: gold under the surface, deepening to amber.
     wavePath(ctx, frame)
     ctx.line_to(SIDE + 2, SIDE + 2)
     ctx.line_to(-2, SIDE + 2)
     ctx.close_path()
     g = cairo.LinearGradient(0, SURFACE_Y - 4, 0, SIDE)
-    g.add_color_stop_rgba(0, 1.0, 0.80, 0.36, 0.96)
-    g.add_color_stop_rgba(0.12, 0.96, 0.62, 0.18, 0.95)
-    g.add_color_stop_rgba(0.55, 0.85, 0.42, 0.10, 0.95)
-    g.add_color_stop_rgba(1, 0.66, 0.24, 0.07, 0.96)
+    g.add_color_stop_rgba(0, 1.0, 0.82, 0.40, 0.97)
+    g.add_color_stop_rgba(0.08, 0.98, 0.68, 0.22, 0.95)
+    g.add_color_stop_rgba(0.40, 0.86, 0.45, 0.11, 0.94)
+    g.add_color_stop_rgba(1, 0.62, 0.22, 0.06, 0.95)
     ctx.set_source(g)
     ctx.fill_preserve()
     ctx.save()
     ctx.clip()
-    # A soft light in the middle of the body.
-    g = cairo.RadialGradient(337, SURFACE_Y + 120, 10, 337, SURFACE_Y + 120, 380)
-    g.add_color_stop_rgba(0, 1.0, 0.85, 0.45, 0.22 + 0.02 * (frame % 3))
-    g.add_color_stop_rgba(1, 1.0, 0.85, 0.45, 0)
+    # Light falling in from the surface, shimmering between frames.
+    rnd = Lcg(31 + frame)
+    for x, w in RAYS:
+        x += rnd.between(-3, 3)
+        w += rnd.between(-3, 3)
+        ctx.move_to(x - w / 2, SURFACE_Y - 6)
+        ctx.line_to(x + w / 2, SURFACE_Y - 6)
+        ctx.line_to(x + w * 0.8 + 40, SIDE)
+        ctx.line_to(x - w * 0.8 + 40, SIDE)
+        ctx.close_path()
+        g = cairo.LinearGradient(0, SURFACE_Y, 0, SURFACE_Y + 330)
+        g.add_color_stop_rgba(0, 1.0, 0.92, 0.62, 0.16 + rnd.between(0, 0.06))
+        g.add_color_stop_rgba(1, 1.0, 0.92, 0.62, 0)
+        ctx.set_source(g)
+        ctx.fill()
+    # A warm light in the middle of the body.
+    g = cairo.RadialGradient(337, SURFACE_Y + 110, 10, 337, SURFACE_Y + 110, 360)
+    g.add_color_stop_rgba(0, 1.0, 0.86, 0.48, 0.20 + 0.02 * (frame % 3))
+    g.add_color_stop_rgba(1, 1.0, 0.86, 0.48, 0)
     ctx.set_source(g)
     ctx.paint()
     # Bubbles that shimmer between frames.
@@ -258,23 +277,24 @@ def liquid(frame):
         x = bx + rnd.between(-1.2, 1.2)
         y = by + rnd.between(-1.5, 1.5)
         r = br + rnd.between(-0.3, 0.3)
+        ctx.new_path()
         ctx.arc(x, y, r, 0, 2 * math.pi)
-        ctx.set_source_rgba(1, 0.93, 0.70, 0.18)
+        ctx.set_source_rgba(1, 0.93, 0.70, 0.20)
         ctx.fill_preserve()
-        ctx.set_source_rgba(1, 0.96, 0.82, 0.75)
+        ctx.set_source_rgba(1, 0.97, 0.85, 0.8)
         ctx.set_line_width(0.9)
         ctx.stroke()
         ctx.arc(x - r * 0.35, y - r * 0.35, r * 0.3, 0, 2 * math.pi)
-        ctx.set_source_rgba(1, 1, 1, 0.85)
+        ctx.set_source_rgba(1, 1, 1, 0.9)
         ctx.fill()
     ctx.restore()
     # The bright line of the surface.
-    wavePath(ctx, frame, 0.8)
-    ctx.set_source_rgba(1, 0.93, 0.65, 0.5)
-    ctx.set_line_width(5)
+    wavePath(ctx, frame, 1.0)
+    ctx.set_source_rgba(1, 0.92, 0.62, 0.45)
+    ctx.set_line_width(6)
     ctx.stroke()
     wavePath(ctx, frame, 0.8)
-    ctx.set_source_rgba(1, 0.98, 0.85, 0.95)
+    ctx.set_source_rgba(1, 0.99, 0.90, 0.95)
     ctx.set_line_width(1.6)
     ctx.stroke()
     return s
@@ -325,68 +345,95 @@ def bottleOutline(ctx):
 def bottle(frame):
     s = surface(SIDE + 1, SIDE)
     ctx = cairo.Context(s)
-    sway = math.radians(0.7 * math.sin(frame * 2.1))
+    sway = math.radians(0.8 * math.sin(frame * 2.1))
     ctx.translate(*MOUTH)
     ctx.rotate(BOTTLE_TILT + sway)
     ctx.translate(-146, 0)
     # Soft shadow on the panel.
-    ctx.save()
-    ctx.translate(-5, 6)
-    bottleOutline(ctx)
-    ctx.set_source_rgba(0.2, 0.05, 0.02, 0.22)
-    ctx.fill()
-    ctx.restore()
-    # Glass.
+    for grow, alpha in ((3, 0.04), (1.5, 0.05), (0, 0.07)):
+        ctx.save()
+        ctx.translate(-6, 7)
+        bottleOutline(ctx)
+        ctx.restore()
+        ctx.save()
+        ctx.set_line_width(2 * grow + 0.01)
+        ctx.set_source_rgba(0.25, 0.05, 0.02, alpha)
+        ctx.fill_preserve()
+        ctx.stroke()
+        ctx.restore()
+    # Smoked glass.
     bottleOutline(ctx)
     g = cairo.LinearGradient(0, -26, 0, 26)
-    g.add_color_stop_rgba(0, 0.20, 0.28, 0.18, 0.55)
-    g.add_color_stop_rgba(0.5, 0.10, 0.16, 0.10, 0.45)
-    g.add_color_stop_rgba(1, 0.05, 0.08, 0.05, 0.65)
+    g.add_color_stop_rgba(0, 0.32, 0.20, 0.12, 0.50)
+    g.add_color_stop_rgba(0.45, 0.18, 0.10, 0.06, 0.38)
+    g.add_color_stop_rgba(1, 0.10, 0.05, 0.03, 0.62)
     ctx.set_source(g)
     ctx.fill_preserve()
     ctx.save()
     ctx.clip()
-    # Liquid inside, gathered towards the neck (it lies below a level line).
+    # The liquid lies below a level line, gathered towards the neck.
+    level = 62 + 1.5 * math.sin(frame * 1.3)
     ctx.save()
-    ctx.rotate(-(BOTTLE_TILT + sway))
-    ctx.rectangle(-400, -28 - 3 * math.sin(frame), 800, 400)
+    ctx.identity_matrix()
+    ctx.rectangle(0, level, SIDE + 1, SIDE)
     ctx.restore()
-    g = cairo.LinearGradient(0, 0, 146, 0)
-    g.add_color_stop_rgba(0, 0.85, 0.40, 0.08, 0.9)
-    g.add_color_stop_rgba(1, 1.0, 0.78, 0.32, 0.95)
+    g = cairo.LinearGradient(20, 0, 146, 0)
+    g.add_color_stop_rgba(0, 0.80, 0.36, 0.08, 0.92)
+    g.add_color_stop_rgba(0.6, 0.96, 0.62, 0.20, 0.94)
+    g.add_color_stop_rgba(1, 1.0, 0.82, 0.40, 0.97)
     ctx.set_source(g)
     ctx.fill()
-    # Paper label.
-    ctx.rectangle(22, -26, 44, 52)
-    ctx.set_source_rgba(CREAM[0], CREAM[1], CREAM[2], 0.96)
-    ctx.fill()
-    ctx.rectangle(22, -26, 44, 52)
-    ctx.set_source_rgba(RED_MID[0], RED_MID[1], RED_MID[2], 1)
-    ctx.rectangle(27, -26, 3, 52)
-    ctx.rectangle(58, -26, 3, 52)
-    ctx.fill()
+    ctx.save()
+    ctx.identity_matrix()
+    ctx.rectangle(0, level - 0.6, SIDE + 1, 1.4)
     ctx.restore()
-    # Glints along the glass, varying a little per frame.
-    glint = 0.55 + 0.25 * math.sin(frame * 1.7 + 0.4)
+    ctx.set_source_rgba(1, 0.95, 0.75, 0.9)
+    ctx.fill()
+    # Paper label with a red band and a mark.
+    ctx.rectangle(24, -27, 42, 54)
+    ctx.set_source_rgb(*CREAM)
+    ctx.fill()
+    ctx.set_source_rgb(*RED_MID)
+    ctx.rectangle(28, -27, 2, 54)
+    ctx.rectangle(60, -27, 2, 54)
+    ctx.fill()
+    drawText(ctx, "VORL", 45, 0, 10, RED_DEEP, 1.2)
+    # Round shading of the glass: dark sides, a light band.
+    g = cairo.LinearGradient(0, -26, 0, 26)
+    g.add_color_stop_rgba(0, 0, 0, 0, 0.35)
+    g.add_color_stop_rgba(0.22, 1, 1, 1, 0.10)
+    g.add_color_stop_rgba(0.5, 0, 0, 0, 0)
+    g.add_color_stop_rgba(1, 0, 0, 0, 0.40)
+    ctx.set_source(g)
+    ctx.paint()
+    ctx.restore()
+    # Glints along the glass, a little different in every frame.
+    glint = 0.60 + 0.25 * math.sin(frame * 1.7 + 0.4)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_source_rgba(1, 1, 1, glint)
-    ctx.set_line_width(3.2)
-    ctx.move_to(8 + frame, -19)
-    ctx.line_to(18 + frame, -19)
+    ctx.set_line_width(3.4)
+    ctx.move_to(7 + 0.6 * frame, -18.5)
+    ctx.line_to(19 + 0.6 * frame, -18.5)
     ctx.stroke()
-    ctx.move_to(72, -19)
-    ctx.line_to(86, -19)
+    ctx.move_to(70, -18.5)
+    ctx.line_to(87, -18.5)
     ctx.stroke()
-    ctx.set_line_width(1.6)
-    ctx.set_source_rgba(1, 1, 1, 0.5 * glint)
-    ctx.move_to(117, -5.5)
-    ctx.line_to(136, -5.5)
+    ctx.set_line_width(1.4)
+    ctx.set_source_rgba(1, 1, 1, 0.55 * glint)
+    ctx.move_to(118, -5.5)
+    ctx.line_to(137, -5.5)
     ctx.stroke()
-    # Outline.
+    ctx.arc(96 + frame % 3, -17 + (frame % 2), 1.6 + 0.4 * (frame % 2), 0, 2 * math.pi)
+    ctx.set_source_rgba(1, 1, 1, 0.9 * glint)
+    ctx.fill()
+    # Outline and the lip.
     bottleOutline(ctx)
-    ctx.set_source_rgba(0.08, 0.02, 0.02, 0.85)
+    ctx.set_source_rgba(0.10, 0.03, 0.02, 0.9)
     ctx.set_line_width(1.6)
     ctx.stroke()
+    ctx.rectangle(139, -11, 7, 22)
+    ctx.set_source_rgba(1, 1, 1, 0.25)
+    ctx.fill()
     return s
 
 
@@ -536,7 +583,7 @@ def opener(word):
     s = surface(57, 22)
     ctx = cairo.Context(s)
     roundedRect(ctx, 1, 1, 55, 20, 10)
-    ctx.set_source_rgba(0.06, 0.02, 0.02, 0.5)
+    ctx.set_source_rgba(0.06, 0.02, 0.02, 0.72)
     ctx.fill_preserve()
     ctx.set_source_rgb(*GREEN)
     ctx.set_line_width(1.5)
@@ -663,23 +710,37 @@ def graphicsLabel(on):
 
 
 def hand():
+    """A pointing hand: index finger up on the left, a closed fist, and two
+    small strokes beside the fingertip for the clicks."""
     s = surface(25, 29)
     ctx = cairo.Context(s)
     ctx.set_source_rgb(*RED_TEXT)
-    roundedRect(ctx, 8, 1, 5.5, 17, 2.75)
+    roundedRect(ctx, 5, 5, 5.2, 15, 2.6)
     ctx.fill()
-    for x, top in ((13.5, 10), (18, 11.5)):
-        roundedRect(ctx, x, top, 5, 10, 2.5)
+    roundedRect(ctx, 5, 14, 15.5, 14.5, 4.5)
+    ctx.fill()
+    for x in (10.2, 13.7):
+        roundedRect(ctx, x, 12.4, 3.8, 6, 1.9)
         ctx.fill()
-    roundedRect(ctx, 2, 12, 5.5, 10, 2.75)
+    roundedRect(ctx, 17.2, 13.4, 3.6, 6, 1.8)
     ctx.fill()
-    roundedRect(ctx, 3.5, 15, 19.5, 13, 5)
+    ctx.save()
+    ctx.translate(4.5, 21.5)
+    ctx.rotate(-0.5)
+    roundedRect(ctx, -4.2, -2.3, 8, 4.6, 2.3)
+    ctx.restore()
     ctx.fill()
-    ctx.set_source_rgba(1, 1, 1, 0.9)
-    ctx.set_line_width(1.2)
-    for x in (12.5, 17.5):
-        ctx.move_to(x, 15)
-        ctx.line_to(x, 19)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_width(1.5)
+    for x0, y0, x1, y1 in ((13, 5.5, 16, 3.5), (13.5, 9, 17.5, 8.5)):
+        ctx.move_to(x0, y0)
+        ctx.line_to(x1, y1)
+    ctx.stroke()
+    ctx.set_source_rgba(1, 1, 1, 0.85)
+    ctx.set_line_width(0.9)
+    for x in (10.2, 13.9, 17.3):
+        ctx.move_to(x, 18.5)
+        ctx.line_to(x, 21)
     ctx.stroke()
     return s
 
@@ -696,8 +757,8 @@ def words(layout):
     ctx = cairo.Context(s)
     plates = layout["plates"]
     # Wordmark.
-    drawText(ctx, "VORL", 22, 52, 44, RED_DEEP, 5, "left")
-    drawText(ctx, "COLOUR  MACHINE", 24, 88, 9.5, RED_MID, 2.2, "left")
+    drawText(ctx, "VORL", 20, 54, 40, RED_DEEP, 3.5, "left")
+    drawText(ctx, "COLOUR  MACHINE", 22, 88, 9, RED_MID, 2.0, "left")
     x, y, w, h = plates["readout"]
     displayPlate(ctx, x, y, w, h, 6)
     x, y, w, h = plates["rail"]
@@ -734,7 +795,7 @@ def intersects(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def groove(ctx, x0, x1, y):
+def groove(ctx, x0, x1, y, accent):
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.move_to(x0, y)
     ctx.line_to(x1, y)
@@ -746,12 +807,13 @@ def groove(ctx, x0, x1, y):
     ctx.set_source_rgba(1, 1, 1, 0.18)
     ctx.set_line_width(1)
     ctx.stroke()
-    for i in range(11):
-        tx = x0 + (x1 - x0) * i / 10
-        ctx.move_to(tx, y - 7)
-        ctx.line_to(tx, y - 5)
-    ctx.set_source_rgba(INK[0], INK[1], INK[2], 0.45)
-    ctx.stroke()
+    for colour, alpha, dy in (((0, 0, 0), 0.45, 1), (accent, 0.8, 0)):
+        for i in range(11):
+            tx = x0 + (x1 - x0) * i / 10 + dy
+            ctx.move_to(tx, y - 7.5 + dy)
+            ctx.line_to(tx, y - 5 + dy)
+        rgba(ctx, colour, alpha)
+        ctx.stroke()
 
 
 def lightPlate(ctx, x, y, w, h):
@@ -764,24 +826,76 @@ def lightPlate(ctx, x, y, w, h):
     ctx.stroke()
 
 
-def panelTitle(ctx, title, caption):
+def panelTitle(ctx, title, caption, accent):
     drawText(ctx, title, SIDE / 2, 46, 34, INK, 6)
-    drawText(ctx, caption, SIDE / 2, 74, 10, INK, 3, alpha=0.7)
+    w = drawText(ctx, caption, SIDE / 2, 74, 10, accent, 3)
+    ctx.set_line_width(1)
+    rgba(ctx, accent, 0.6)
+    for a, b in ((SIDE / 2 - w / 2 - 60, SIDE / 2 - w / 2 - 12), (SIDE / 2 + w / 2 + 12, SIDE / 2 + w / 2 + 60)):
+        ctx.move_to(a, 74.5)
+        ctx.line_to(b, 74.5)
+    ctx.stroke()
+
+
+def ornament(ctx, kind, rect, accent):
+    """A quiet drawing of what the panel does, in a free corner."""
+    x, y, w, h = rect
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    if kind == "curve":
+        rgba(ctx, accent, 0.22)
+        ctx.set_line_width(1)
+        ctx.move_to(x, y + h / 2)
+        ctx.line_to(x + w, y + h / 2)
+        ctx.move_to(x + w / 2, y)
+        ctx.line_to(x + w / 2, y + h)
+        ctx.stroke()
+        for i in range(41):
+            t = i / 20 - 1
+            v = math.tanh(2.6 * t) if t > 0 else math.tanh(1.5 * t) * 0.8
+            px, py = x + w / 2 + t * w / 2, y + h / 2 - v * h * 0.45
+            ctx.line_to(px, py) if i else ctx.move_to(px, py)
+        rgba(ctx, accent, 0.7)
+        ctx.set_line_width(2.2)
+        ctx.stroke()
+    elif kind == "decay":
+        bars = 34
+        for i in range(bars):
+            t = i / bars
+            amp = math.exp(-3.2 * t) * (0.55 + 0.45 * abs(math.sin(i * 2.3)))
+            bx = x + 4 + (w - 8) * t
+            ctx.move_to(bx, y + h / 2 - amp * h / 2)
+            ctx.line_to(bx, y + h / 2 + amp * h / 2)
+        rgba(ctx, accent, 0.45)
+        ctx.set_line_width(3)
+        ctx.stroke()
+    elif kind == "waves":
+        for phase, alpha in ((0.0, 0.55), (1.1, 0.35), (2.2, 0.2)):
+            for i in range(121):
+                t = i / 120
+                px = x + t * w
+                py = y + h / 2 + math.sin(t * 2 * math.pi * 3 + phase) * h * 0.4 * (0.8 + 0.2 * math.sin(t * 7))
+                ctx.line_to(px, py) if i else ctx.move_to(px, py)
+            rgba(ctx, accent, alpha)
+            ctx.set_line_width(2)
+            ctx.stroke()
 
 
 def panel(spec):
     s = surface(SIDE, SIDE)
     ctx = cairo.Context(s)
-    panelTitle(ctx, spec["title"], spec["caption"])
+    accent = hexColour(spec["accent"])
+    plates = spec.get("labelPlates", False)
+    panelTitle(ctx, spec["title"], spec["caption"], accent)
     box = spec["box"]
     taken = [tuple(spec["close"])]
     for x, y, w, h, *rest in spec["sliders"]:
         taken.append((x, y, w, h))
-    for item in spec.get("buttons", []):
+    for item in spec.get("buttons", []) + spec.get("readouts", []) + spec.get("toggles", []):
         taken.append(tuple(item[:4]))
     for x, y, w, h, text, *side in spec["sliders"]:
         (x0, x1, ty), boxRect = sliderGeometry(x, y, w, h, box)
-        groove(ctx, x0, x1, ty)
+        groove(ctx, x0, x1, ty, accent)
         bx, by, bw, bh = boxRect
         if box == "right":
             lightPlate(ctx, bx - 1, by - 1, bw + 2, bh + 2)
@@ -795,12 +909,15 @@ def panel(spec):
         else:
             rect = (x - 8 - tw, ty - 7.5, tw, 15)
         assert not any(intersects(rect, t) for t in taken), "label %r lies on a control" % text
-        label(ctx, text, rect, 11)
+        label(ctx, text, rect, 11, plates)
     for x, y, w, h, text in spec.get("buttons", []):
         lightPlate(ctx, x, y, w, h)
         setFont(ctx, 11)
         tw = textWidth(ctx, text, labelTracking(11)) + 14
-        label(ctx, text, (x - 11 - tw, y + h / 2 - 7.5, tw, 15), 11)
+        label(ctx, text, (x - 11 - tw, y + h / 2 - 7.5, tw, 15), 11, plates)
+    for kind, rect in spec.get("ornaments", []):
+        assert not any(intersects(rect, t) for t in taken), "ornament %r lies on a control" % kind
+        ornament(ctx, kind, rect, accent)
     for x, y, w, h in spec.get("toggles", []):
         roundedRect(ctx, x - 4, y - 4, w + 8, h + 8, 6)
         ctx.set_source_rgba(0, 0, 0, 0.55)
