@@ -5,7 +5,7 @@ import math
 
 import cairo
 
-SIDE = 675
+from makeArtwork import SIDE, frontPanel, hexColour
 GAP = 24
 WIDTH = 3 * SIDE + 4 * GAP
 CAPTION = 22
@@ -37,13 +37,6 @@ def place(ctx, img, x, y):
     ctx.set_source_surface(img, x, y)
     ctx.rectangle(x, y, img.get_width(), img.get_height())
     ctx.fill()
-
-
-def hexColour(text):
-    v = text.lstrip("#")
-    a = int(v[:2], 16) / 255 if len(v) == 8 else 1.0
-    v = v[-6:]
-    return (int(v[0:2], 16) / 255, int(v[2:4], 16) / 255, int(v[4:6], 16) / 255, a)
 
 
 def panelOverFills(pics, name, spec):
@@ -152,6 +145,10 @@ def withControls(pics, layout, panel, sauce):
             if name in ARROWS:
                 ctx.set_source_rgba(0x90 / 255, 0x20 / 255, 0x20 / 255, 0x70 / 255)
                 ctx.mask_surface(img, x, y)
+    x, y, w, h = controls["distPanelButton"]
+    place(ctx, pics["heatbutton.png"], x, y)
+    ctx.set_source_rgba(0x60 / 255, 0xB7 / 255, 0x4D / 255, 0x17 / 255)
+    ctx.mask_surface(pics["heatbutton.png"], x, y)
     textIn(ctx, "VINTAGE WARMTH", controls["presetManagerButton"], 18, (0xD4 / 255,) * 3)
     for name, text in (("eqNameButton", "Air Lift"), ("distNameButton", "Tape Push"),
                        ("chorusNameButton", "Wide Drift"), ("verbNameButton", "Gold Plate")):
@@ -166,6 +163,31 @@ def withControls(pics, layout, panel, sauce):
         else:
             ctx.set_source_surface(img, x, y)
             ctx.paint_with_alpha(0.3)
+    return s
+
+
+def vintagePanel(pics, style):
+    """The vintage panel as the window paints it, with its pictures."""
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, 365, 200)
+    ctx = cairo.Context(s)
+    ctx.set_source_rgb(0xDD / 255, 0x35 / 255, 0x2A / 255)
+    ctx.paint()
+    ctx.set_source_rgb(0, 0, 0)
+    ctx.set_line_width(5)
+    ctx.rectangle(2.5, 2.5, 360, 195)
+    ctx.stroke()
+    ctx.set_source_rgb(0xD9 / 255, 0x2D / 255, 0x27 / 255)
+    ctx.rectangle(5, 5, 355, 190)
+    ctx.fill()
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.rectangle(7.5, 7.5, 350, 185)
+    ctx.stroke()
+    place(ctx, pics["vintage%d.png" % style], 136, 75)
+    place(ctx, pics["vintageleft.png"], 90, 100)
+    place(ctx, pics["vintageright.png"], 238, 100)
+    textIn(ctx, "Vintage", (0, 20, 365, 52), 50, (1, 1, 1))
+    ctx.set_source_rgb(1, 1, 1)
+    ctx.mask_surface(scaled(pics["x.png"], 20), 13, 13)
     return s
 
 
@@ -230,7 +252,7 @@ def presetScreen(pics, bank):
     return s
 
 
-def write(pics, layout, panels, frontPanel, path):
+def write(pics, layout, panels, path):
     small = sorted((n, p) for n, p in pics.items() if p.get_width() < SIDE)
     large = sorted((n, p) for n, p in pics.items() if p.get_width() >= SIDE)
     # Small pictures flow in rows.
@@ -271,7 +293,12 @@ def write(pics, layout, panels, frontPanel, path):
               for v, f in ((100, 1), (50, 3), (0, 5))]
     cells += [("%s over its fills" % n, panelOverFills(pics, n, panels[n]), False)
               for n in ("shape", "heat", "spice", "depth")]
-    cells += [("module preset grid", presetScreen(pics, False), False),
+    vintage = cairo.ImageSurface(cairo.FORMAT_ARGB32, SIDE, SIDE)
+    vctx = cairo.Context(vintage)
+    place(vctx, withControls(pics, layout, frontPanel(pics, 70, 2), 70), 0, 0)
+    place(vctx, vintagePanel(pics, 3), 156, 340)
+    cells += [("vintage panel over the front panel", vintage, False),
+              ("module preset grid", presetScreen(pics, False), False),
               ("bank viewer", presetScreen(pics, True), False)]
     for i, (text, img, board) in enumerate(cells):
         x = GAP + (i % 3) * (SIDE + GAP)

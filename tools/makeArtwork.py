@@ -14,10 +14,7 @@ import argparse
 import json
 import math
 import os
-import shutil
 import subprocess
-import sys
-import tempfile
 
 import cairo
 
@@ -757,8 +754,8 @@ def words(layout):
     ctx = cairo.Context(s)
     plates = layout["plates"]
     # Wordmark.
-    drawText(ctx, "VORL", 20, 54, 40, RED_DEEP, 3.5, "left")
-    drawText(ctx, "COLOUR  MACHINE", 22, 88, 9, RED_MID, 2.0, "left")
+    drawText(ctx, "VORL", 20, 52, 34, RED_DEEP, 3, "left")
+    drawText(ctx, "COLOUR  MACHINE", 21, 80, 8, RED_MID, 1.6, "left")
     x, y, w, h = plates["readout"]
     displayPlate(ctx, x, y, w, h, 6)
     x, y, w, h = plates["rail"]
@@ -1003,9 +1000,8 @@ def main():
     pics, layout, panels = pictures()
     writePngs(pics, args.out, not args.no_optimise)
     import contactSheet
-    contactSheet.write(pics, layout, panels, frontPanel, args.sheet)
+    contactSheet.write(pics, layout, panels, args.sheet)
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     main()
