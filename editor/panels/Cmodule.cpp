@@ -6,7 +6,7 @@ namespace
 {
 using range = effectPanel::sliderRange;
 
-const std::array<effectPanel::sliderRow, Cmodule::numSliders> rows { {
+const std::array<effectPanel::sliderRow, 11> rows { {
     { "CDelayID", { 48, 186, 170, 40 }, range::parameter(), " ms" },
     { "CDepthID", { 260, 186, 170, 40 }, range::parameter(), " %" },
     { "CSTEREOID", { 468, 186, 170, 40 }, range::parameter(), nullptr },
@@ -24,11 +24,9 @@ const std::array<juce::Point<int>, Cmodule::numLfos> togglePositions { { { 125, 
 const std::array<juce::Point<int>, Cmodule::numLfos> viewerPositions { { { 48, 307 }, { 259, 309 }, { 468, 312 } } };
 } // namespace
 
-Cmodule::Cmodule (VorlAudioProcessor& p) : effectPanel ({ 35, 34 }), processor (p)
+Cmodule::Cmodule (VorlAudioProcessor& p)
+    : sliderPanel (p, { 35, 34 }, rows, 0x00263238, BinaryData::spice_png, BinaryData::spice_pngSize)
 {
-    setUpSliders (processor.parameters, sliders, attachments, rows,
-                  { juce::Slider::TextBoxBelow, 0x00263238, 0x00181f22, sliderLookAndFeel });
-    background = juce::ImageCache::getFromMemory (BinaryData::spice_png, BinaryData::spice_pngSize);
 
     for (size_t n = 0; n < numLfos; ++n)
     {
@@ -52,13 +50,6 @@ Cmodule::Cmodule (VorlAudioProcessor& p) : effectPanel ({ 35, 34 }), processor (
         lfoDivisionViewers[n].setVisible (syncFlag (n));
         showDivision (n);
     }
-
-    setSize (675, 675);
-}
-
-Cmodule::~Cmodule()
-{
-    releaseChildren();
 }
 
 std::atomic<bool>& Cmodule::syncFlag (size_t lfo)

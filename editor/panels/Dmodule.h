@@ -1,9 +1,7 @@
 #pragma once
 
-#include "VorlAudioProcessor.h"
 #include "buttonLooks.h"
 #include "effectPanel.h"
-#include "panelSliderLooks.h"
 
 // The saturation panel: seven saturator sliders and the two buttons that
 // step the curve types of the positive and negative half-waves.

@@ -6,7 +6,7 @@ namespace
 {
 using range = effectPanel::sliderRange;
 
-const std::array<effectPanel::sliderRow, Emodule::numSliders> rows { {
+const std::array<effectPanel::sliderRow, 17> rows { {
     { "EQHPFID", { 160, 105, 350, 30 }, range::parameter(), " Hz" },
     { "EQLFCID", { 50, 186, 170, 40 }, range::skewed (20.0, 20000.0, 1500.0), " Hz" },
     { "EQLQID", { 252, 186, 170, 40 }, range::continuous (0.1, 5.0), nullptr },
@@ -27,17 +27,9 @@ const std::array<effectPanel::sliderRow, Emodule::numSliders> rows { {
 } };
 } // namespace
 
-Emodule::Emodule (VorlAudioProcessor& p) : effectPanel ({ 36, 34 }), processor (p)
+Emodule::Emodule (VorlAudioProcessor& p)
+    : sliderPanel (p, { 36, 34 }, rows, 0x00000000, BinaryData::shape_png, BinaryData::shape_pngSize)
 {
-    setUpSliders (processor.parameters, sliders, attachments, rows,
-                  { juce::Slider::TextBoxBelow, 0x00000000, 0x00181f22, sliderLookAndFeel });
-    background = juce::ImageCache::getFromMemory (BinaryData::shape_png, BinaryData::shape_pngSize);
-    setSize (675, 675);
-}
-
-Emodule::~Emodule()
-{
-    releaseChildren();
 }
 
 void Emodule::paint (juce::Graphics& g)

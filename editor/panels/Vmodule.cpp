@@ -7,7 +7,7 @@ namespace
 // Every reverb slider spans its parameter's 0..100 without steps.
 const auto percent = effectPanel::sliderRange::continuous (0.0, 100.0);
 
-const std::array<effectPanel::sliderRow, Vmodule::numSliders> rows { {
+const std::array<effectPanel::sliderRow, 7> rows { {
     { "VPREID", { 54, 186, 170, 40 }, percent, nullptr },
     { "VBANDPASSID", { 463, 442, 170, 40 }, percent, nullptr },
     { "VDENSITYID", { 464, 314, 170, 40 }, percent, nullptr },
@@ -18,17 +18,9 @@ const std::array<effectPanel::sliderRow, Vmodule::numSliders> rows { {
 } };
 } // namespace
 
-Vmodule::Vmodule (VorlAudioProcessor& p) : effectPanel ({ 36, 34 }), processor (p)
+Vmodule::Vmodule (VorlAudioProcessor& p)
+    : sliderPanel (p, { 36, 34 }, rows, 0x00263238, BinaryData::depth_png, BinaryData::depth_pngSize)
 {
-    setUpSliders (processor.parameters, sliders, attachments, rows,
-                  { juce::Slider::TextBoxBelow, 0x00263238, 0x00181f22, sliderLookAndFeel });
-    background = juce::ImageCache::getFromMemory (BinaryData::depth_png, BinaryData::depth_pngSize);
-    setSize (675, 675);
-}
-
-Vmodule::~Vmodule()
-{
-    releaseChildren();
 }
 
 void Vmodule::paint (juce::Graphics& g)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "VorlAudioProcessor.h"
+#include "panelSliderLooks.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
@@ -81,4 +84,29 @@ protected:
 private:
     void setUpSlider (juce::AudioProcessorValueTreeState&, juce::Slider&, std::unique_ptr<Attachment>&,
                       const sliderRow&, const sliderStyle&);
+};
+
+// A panel whose sliders share one look, with their value boxes below them.
+template <size_t count>
+class sliderPanel : public effectPanel
+{
+public:
+    ~sliderPanel() override { releaseChildren(); }
+
+    std::array<juce::Slider, count> sliders;
+    std::array<std::unique_ptr<Attachment>, count> attachments;
+    juce::Image background;
+    myLookAndFeelSlider sliderLookAndFeel;
+    VorlAudioProcessor& processor;
+
+protected:
+    sliderPanel (VorlAudioProcessor& p, juce::Point<int> closeButtonPosition, const std::array<sliderRow, count>& rows,
+                 juce::uint32 sliderBackground, const char* picture, int pictureSize)
+        : effectPanel (closeButtonPosition), processor (p)
+    {
+        setUpSliders (processor.parameters, sliders, attachments, rows,
+                      { juce::Slider::TextBoxBelow, sliderBackground, 0x00181f22, sliderLookAndFeel });
+        background = juce::ImageCache::getFromMemory (picture, pictureSize);
+        setSize (675, 675);
+    }
 };
