@@ -8,11 +8,16 @@ using namespace panelTest;
 
 namespace
 {
-// How opaque the middle of a toggle's note is drawn.
+// How opaque the most opaque pixel of a toggle's note is drawn.
 int noteAlpha (juce::ImageButton& toggle)
 {
     toggle.setState (juce::Button::buttonNormal);
-    return toggle.createComponentSnapshot (toggle.getLocalBounds()).getPixelAt (9, 9).getAlpha();
+    const auto image = toggle.createComponentSnapshot (toggle.getLocalBounds());
+    int most = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            most = std::max (most, (int) image.getPixelAt (x, y).getAlpha());
+    return most;
 }
 
 std::array<bool, 3> shownReadouts (Cmodule& panel)
