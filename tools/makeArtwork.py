@@ -200,7 +200,7 @@ SURFACE_Y = 236
 
 
 def waveY(x, frame):
-    p = frame * math.pi / 6
+    p = frame * math.pi / 15
     return (SURFACE_Y + 3.2 * math.sin(2 * math.pi * x / 180 + p)
             + 1.6 * math.sin(2 * math.pi * x / 67 - 1.7 * p + 0.8))
 
