@@ -1,4 +1,5 @@
 #include "VorlAudioProcessor.h"
+#include "VorlAudioProcessorEditor.h"
 
 #include "BinaryData.h"
 
@@ -611,7 +612,7 @@ bool VorlAudioProcessor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorEditor* VorlAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VorlAudioProcessorEditor (*this);
 }
 
 bool VorlAudioProcessor::hasEditor() const { return true; }

@@ -450,4 +450,6 @@ void VorlAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     resumePending = true;
     refreshGui = true;
+    // An open window also rewrites its preset name line and module names.
+    presetChanged = true;
 }

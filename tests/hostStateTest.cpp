@@ -103,8 +103,8 @@ protected:
         for (size_t i = 2; i < 5; ++i)
             expected.texts[i] = targetBefore.texts[i];
         expected.currentPresetName = targetBefore.currentPresetName;
-        expected.presetChanged = targetBefore.presetChanged;
-        expected.refreshGui = expected.resumePending = true;
+        // An open window rewrites its toggles and its preset names.
+        expected.refreshGui = expected.presetChanged = expected.resumePending = true;
         return expected;
     }
 
