@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
+    libgl1-mesa-dri libglx-mesa0 libx11-dev xdotool imagemagick
     python3 python3-cairo optipng fonts-lato
 )
 

@@ -357,5 +357,6 @@ TEST (EditorWindow, theLv2WindowOpensWithThePicture)
     const auto [column, rows] = liquidColumn();
     const auto shot = window.captureWhen ([&] (const juce::Image& s) { return liquidMismatch (s, column, rows, 200) == 0; });
     window.capture ("window-lv2");
+
     EXPECT_EQ (liquidMismatch (shot, column, rows, 200), 0);
 }

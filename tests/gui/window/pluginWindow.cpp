@@ -59,13 +59,30 @@ pluginWindow::pluginWindow (format f)
     if (instance == nullptr)
         throw std::runtime_error (error.toStdString());
 
+    instance->prepareToPlay (48000.0, 512);
+    audio = std::thread ([this] { processAudio(); });
     openEditor();
 }
 
 pluginWindow::~pluginWindow()
 {
     closeEditor();
+    playing = false;
+    audio.join();
+    instance->releaseResources();
     instance.reset();
+}
+
+void pluginWindow::processAudio()
+{
+    juce::AudioBuffer<float> buffer (std::max (instance->getTotalNumInputChannels(), instance->getTotalNumOutputChannels()), 512);
+    juce::MidiBuffer midi;
+    while (playing)
+    {
+        buffer.clear();
+        instance->processBlock (buffer, midi);
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+    }
 }
 
 void pluginWindow::openEditor()

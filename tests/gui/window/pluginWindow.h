@@ -2,7 +2,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <memory>
 
 // The built plug-in's window as a user meets it: the VST3 or LV2 bundle
@@ -28,6 +30,8 @@
 // Captures are saved in the build folder's captures/ when named: look at them.
 // Message-thread work of the plug-in runs only while the test pumps the
 // message loop (pump, waitUntil, and every input call, which pumps a little).
+// An audio thread processes silence in 512-sample blocks all the while, as
+// a playing host does (LV2 parameters reach the plug-in only that way).
 class pluginWindow
 {
 public:
@@ -76,9 +80,13 @@ public:
     void pressKeys (const juce::String&, int settleMilliseconds = 80);
 
 private:
+    void processAudio();
+
     juce::AudioPluginFormatManager formats;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
+    std::atomic<bool> playing { true };
+    std::thread audio;
 };
 
 // Writes the window's settings file (graphics switch, bank tab) into the
