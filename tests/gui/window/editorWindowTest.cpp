@@ -206,7 +206,9 @@ TEST (EditorWindow, theLiquidsTopEdgeFollowsRevOzidu)
     writeUiSettings (true, 1);
     pluginWindow window;
 
-    const auto [column, rows] = liquidColumn();
+    const auto clearest = liquidColumn();
+    const int column = clearest.first;
+    const auto& rows = clearest.second;
     ASSERT_GT (rows.size(), 300u) << "column " << column;
 
     for (const auto& [level, top] : { std::pair (100.0f, 0), std::pair (50.0f, 200), std::pair (0.0f, 400) })
@@ -354,7 +356,9 @@ TEST (EditorWindow, theLv2WindowOpensWithThePicture)
     writeUiSettings (true, 1);
     pluginWindow window (pluginWindow::lv2);
     window.setParameter ("TheSauceID", 50.0f);
-    const auto [column, rows] = liquidColumn();
+    const auto clearest = liquidColumn();
+    const int column = clearest.first;
+    const auto& rows = clearest.second;
     const auto shot = window.captureWhen ([&] (const juce::Image& s) { return liquidMismatch (s, column, rows, 200) == 0; });
     window.capture ("window-lv2");
 
