@@ -67,7 +67,15 @@ juce::String bankName (int slot)
     return preset == nullptr ? juce::String() : preset->getStringAttribute ("PRESETNAME");
 }
 
-int stateIndex (pluginWindow& window, const char* attribute) { return window.state()->getIntAttribute (attribute, -1); }
+// Whether the plug-in's state comes to hold `value` as `attribute` (a click
+// is handled once the message loop has run).
+testing::AssertionResult reaches (pluginWindow& window, const char* attribute, int value)
+{
+    int seen = -1;
+    if (pluginWindow::waitUntil ([&] { return (seen = window.state()->getIntAttribute (attribute, -1)) == value; }, 3000))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << attribute << " is " << seen << ", not " << value;
+}
 }
 
 TEST (EditorWindow, withTheGraphicsOffOnlyTheStaticPictureShowsAndTheOpenersAreHidden)
@@ -241,7 +249,7 @@ TEST (EditorWindow, hoveringTheSpeedSyncToggleShowsItsStateInTheReadoutLine)
 
     window.click (speedSync, 150);
     EXPECT_GT (textLikeness (shows ("BPM SYNC ON", readoutGreen), presetLine, "BPM SYNC ON", readoutGreen, look), 0.8);
-    EXPECT_TRUE (window.state()->getBoolAttribute ("DBPM"));
+    EXPECT_TRUE (reaches (window, "DBPM", 1));
 
     window.moveMouse (nowhere, 150);
     EXPECT_GT (textLikeness (shows ("PRESET MANAGER", nameGrey), presetLine, "PRESET MANAGER", nameGrey, look), 0.8);
@@ -293,18 +301,18 @@ TEST (EditorWindow, arrowsStepPresetsAndWrap)
     myLookAndFeelButton look;
 
     window.click (presetPrev, 200);
-    EXPECT_EQ (stateIndex (window, "presetcount"), 75);
-    EXPECT_EQ (stateIndex (window, "eqpreset"), 75);
+    EXPECT_TRUE (reaches (window, "presetcount", 75));
+    EXPECT_TRUE (reaches (window, "eqpreset", 75));
     const auto name75 = bankName (75);
     const auto shot = window.captureWhen ([&] (const juce::Image& s) { return textLikeness (s, presetLine, name75, nameGrey, look) > 0.8; });
     window.capture ("preset-75");
     EXPECT_GT (textLikeness (shot, presetLine, name75, nameGrey, look), 0.8) << name75;
 
     window.click (presetNext, 200);
-    EXPECT_EQ (stateIndex (window, "presetcount"), 0);
+    EXPECT_TRUE (reaches (window, "presetcount", 0));
     window.click (presetNext, 200);
-    EXPECT_EQ (stateIndex (window, "presetcount"), 1);
-    EXPECT_EQ (stateIndex (window, "verbpreset"), 1);
+    EXPECT_TRUE (reaches (window, "presetcount", 1));
+    EXPECT_TRUE (reaches (window, "verbpreset", 1));
 
     // Module arrows skip the default and the random slots.
     const struct
@@ -319,8 +327,9 @@ TEST (EditorWindow, arrowsStepPresetsAndWrap)
         auto state = window.state();
         state->setAttribute ("eqpreset", s.from);
         window.restoreState (*state);
+        ASSERT_TRUE (reaches (window, "eqpreset", s.from));
         window.click (s.arrow, 200);
-        EXPECT_EQ (stateIndex (window, "eqpreset"), s.to) << s.from;
+        EXPECT_TRUE (reaches (window, "eqpreset", s.to)) << s.from;
     }
 }
 
