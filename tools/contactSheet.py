@@ -5,7 +5,7 @@ import math
 
 import cairo
 
-from makeArtwork import SIDE, frontPanel, hexColour
+from makeArtwork import FONT, SIDE, frontPanel, hexColour
 GAP = 24
 WIDTH = 3 * SIDE + 4 * GAP
 CAPTION = 22
@@ -26,7 +26,7 @@ def checker(ctx, x, y, w, h):
 
 
 def caption(ctx, text, x, y):
-    ctx.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(14)
     ctx.set_source_rgb(0.9, 0.9, 0.9)
     ctx.move_to(x, y + 15)
@@ -50,7 +50,7 @@ def panelOverFills(pics, name, spec):
         ctx.fill()
     place(ctx, pics[name + ".png"], 0, 0)
     # Stand-ins for what the window draws: thumbs, value texts, close cross.
-    ctx.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(14)
     for x, y, w, h, *rest in spec["sliders"]:
         indent = min(12, int(h * 0.5))
@@ -109,7 +109,7 @@ def scaled(img, side):
 
 def textIn(ctx, text, rect, size, colour):
     x, y, w, h = rect
-    ctx.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(size)
     e = ctx.text_extents(text)
     ctx.set_source_rgb(*colour)
@@ -196,7 +196,7 @@ def presetScreen(pics, bank):
     s = cairo.ImageSurface(cairo.FORMAT_ARGB32, SIDE, SIDE)
     ctx = cairo.Context(s)
     place(ctx, pics["backgroundred.png"], 0, 0)
-    ctx.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     cells = []
     if bank:
         for k in range(25):
@@ -258,7 +258,7 @@ def write(pics, layout, panels, path):
     # Small pictures flow in rows.
     rows, row, x, rowH = [], [], GAP, 0
     measure = cairo.Context(cairo.ImageSurface(cairo.FORMAT_RGB24, 1, 1))
-    measure.select_font_face("Lato", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    measure.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     measure.set_font_size(14)
     for name, img in small:
         text = "%s  %dx%d" % (name, img.get_width(), img.get_height())
@@ -271,20 +271,6 @@ def write(pics, layout, panels, path):
         rowH = max(rowH, img.get_height())
     rows.append((row, rowH))
     smallH = sum(h + CAPTION + GAP for _, h in rows)
-    bigRows = math.ceil(len(large) / 3)
-    composed = 3
-    height = GAP + smallH + (bigRows + composed) * (SIDE + CAPTION + GAP) + GAP
-    sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, height)
-    ctx = cairo.Context(sheet)
-    ctx.set_source_rgb(0.12, 0.12, 0.13)
-    ctx.paint()
-    y = GAP
-    for row, rowH in rows:
-        for name, img, x in row:
-            caption(ctx, "%s  %dx%d" % (name, img.get_width(), img.get_height()), x, y)
-            checker(ctx, x, y + CAPTION, img.get_width(), img.get_height())
-            place(ctx, img, x, y + CAPTION)
-        y += rowH + CAPTION + GAP
     cells = [("%s  %dx%d" % (n, p.get_width(), p.get_height()), p, True) for n, p in large]
     cells += [("front panel layers, rev Ozidu %d" % v, frontPanel(pics, v, f), False)
               for v, f in ((100, 0), (50, 2), (0, 4))]
@@ -300,6 +286,18 @@ def write(pics, layout, panels, path):
     cells += [("vintage panel over the front panel", vintage, False),
               ("module preset grid", presetScreen(pics, False), False),
               ("bank viewer", presetScreen(pics, True), False)]
+    height = GAP + smallH + math.ceil(len(cells) / 3) * (SIDE + CAPTION + GAP) + GAP
+    sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, height)
+    ctx = cairo.Context(sheet)
+    ctx.set_source_rgb(0.12, 0.12, 0.13)
+    ctx.paint()
+    y = GAP
+    for row, rowH in rows:
+        for name, img, x in row:
+            caption(ctx, "%s  %dx%d" % (name, img.get_width(), img.get_height()), x, y)
+            checker(ctx, x, y + CAPTION, img.get_width(), img.get_height())
+            place(ctx, img, x, y + CAPTION)
+        y += rowH + CAPTION + GAP
     for i, (text, img, board) in enumerate(cells):
         x = GAP + (i % 3) * (SIDE + GAP)
         yy = y + (i // 3) * (SIDE + CAPTION + GAP)
@@ -311,9 +309,4 @@ def write(pics, layout, panels, path):
         ctx.clip()
         place(ctx, img, x, yy + CAPTION)
         ctx.restore()
-    rowsUsed = math.ceil(len(cells) / 3)
-    final = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, y + rowsUsed * (SIDE + CAPTION + GAP) + GAP)
-    fctx = cairo.Context(final)
-    fctx.set_source_surface(sheet, 0, 0)
-    fctx.paint()
-    final.write_to_png(path)
+    sheet.write_to_png(path)

@@ -9,7 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth
     libgl1-mesa-dri libglx-mesa0 libx11-dev xdotool imagemagick
-    python3 python3-cairo optipng fonts-lato
+    python3 python3-cairo optipng fonts-roboto-unhinted
 )
 
 sudo_if_needed() {

@@ -6,8 +6,8 @@
 Writes the PNGs into DIR (default resources/images) and a contact sheet of all
 of them (default docs/artwork-sheet.png). The layouts come from
 resources/artwork/*.json; the drawing is all here. The output depends only on
-the sources, Debian's cairo and the Lato Bold font, so a second run writes the
-same bytes.
+the sources, Debian's cairo and the Roboto Condensed Bold font, so a second run
+writes the same bytes.
 """
 
 import argparse
@@ -21,7 +21,7 @@ import cairo
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ARTWORK = os.path.join(ROOT, "resources", "artwork")
 SIDE = 675
-FONT = "Lato"
+FONT = "Roboto Condensed"
 
 # Palette.
 CREAM = (0.957, 0.925, 0.867)
