@@ -10,6 +10,9 @@ packages=(
     xvfb xauth
     libgl1-mesa-dri libglx-mesa0 libx11-dev xdotool imagemagick
     python3 python3-cairo optipng fonts-roboto-unhinted
+    # The loudness tests decode songs from game music packages with sox.
+    sox libsox-fmt-base
+    solarwolf funnyboat pathological
 )
 
 sudo_if_needed() {
