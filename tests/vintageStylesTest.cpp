@@ -1,3 +1,5 @@
+#include "LoudnessMeter.h"
+#include "LoudnessProgrammes.h"
 #include "ProcessorHarness.h"
 #include "TempHome.h"
 #include "TestSignals.h"
@@ -28,22 +30,34 @@ std::vector<float> difference (const std::vector<float>& a, const std::vector<fl
     return d;
 }
 
-std::vector<float> tail (const std::vector<float>& signal, int from)
-{
-    return { signal.begin() + from, signal.end() };
-}
+// The longest pair rings for just under a second; measure after it has filled.
+constexpr double settleSeconds = 1.0;
 
-// Pink noise without its content below 20 Hz: the generator's slowest rows
-// hold about a third of its energy down there, which the low cut of every
-// style removes, and the share left in a one-second window varies by a few
-// decibels from seed to seed.
-std::vector<float> audioBandPinkNoise (int length, double sampleRate, std::uint32_t seed)
+// The loudness a style alone makes of a programme, and how much it changes
+// the signal: the difference between output and input, against the input.
+struct colouring
 {
-    auto noise = testSignals::pinkNoise (length, 0.1, seed);
-    juce::IIRFilter lowCut;
-    lowCut.setCoefficients (juce::IIRCoefficients::makeHighPass (sampleRate, 20.0, 0.7071));
-    lowCut.processSamples (noise.data(), length);
-    return noise;
+    double loudnessChange, changeDb;
+};
+
+colouring colour (int style, double sampleRate, const loudnessProgrammes::programme& input)
+{
+    ProcessorHarness h (sampleRate, 512);
+    h.prepare();
+    EXPECT_TRUE (selectStyle (h, style));
+    const auto out = loudnessProgrammes::process (h.processor, input, h.block);
+    EXPECT_TRUE (testSignals::allFinite (out[0]) && testSignals::allFinite (out[1]));
+
+    const int settle = h.samples (settleSeconds);
+    double difference = 0.0, original = 0.0;
+    for (size_t c = 0; c < 2; ++c)
+        for (size_t i = (size_t) settle; i < out[c].size(); ++i)
+        {
+            difference += std::pow (out[c][i] - input.channels[c][i], 2.0);
+            original += std::pow (input.channels[c][i], 2.0);
+        }
+    return { loudnessProgrammes::loudnessChange (input.channels, out, sampleRate, settleSeconds),
+             10.0 * std::log10 (difference / original) };
 }
 
 struct styleCase
@@ -60,34 +74,17 @@ void PrintTo (const styleCase& c, std::ostream* os)
 class VintageStyle : public ::testing::TestWithParam<styleCase> {};
 }
 
-TEST_P (VintageStyle, coloursPinkNoiseWithinThreeDecibelsOfItsLevel)
+// Each style alone keeps the integrated loudness within 1.5 dB, and still
+// colours: what it changes is no more than 6 dB below the signal.
+TEST_P (VintageStyle, keepsTheLoudnessOfPinkNoiseWhileItColoursIt)
 {
     const auto [style, sampleRate] = GetParam();
-    ProcessorHarness h (sampleRate, 512);
-    h.prepare();
-    ASSERT_TRUE (selectStyle (h, style));
+    const auto c = colour (style, sampleRate, loudnessProgrammes::pinkNoise (sampleRate, settleSeconds + 3.0));
+    RecordProperty ("loudnessChange", juce::String (c.loudnessChange, 2).toStdString());
 
-    // The longest pair rings for just under a second; measure after it has filled.
-    const int settle = h.samples (1.0), length = settle + h.samples (1.0);
-    const auto left = audioBandPinkNoise (length, sampleRate, 11);
-    const auto right = audioBandPinkNoise (length, sampleRate, 12);
-    const auto out = h.processStereo (left, right);
-
-    ASSERT_TRUE (testSignals::allFinite (out[0]) && testSignals::allFinite (out[1]));
-
-    for (int channel = 0; channel < 2; ++channel)
-    {
-        const auto& in = channel == 0 ? left : right;
-        const double loudness = testSignals::toDb (testSignals::rms (out[(size_t) channel], settle)
-                                                   / testSignals::rms (in, settle));
-        const double change = testSignals::toDb (testSignals::rms (tail (difference (out[(size_t) channel], in), settle))
-                                                 / testSignals::rms (in, settle));
-        RecordProperty ("loudnessDb" + std::to_string (channel), juce::String (loudness, 2).toStdString());
-        RecordProperty ("changeDb" + std::to_string (channel), juce::String (change, 2).toStdString());
-
-        EXPECT_LT (std::abs (loudness), 3.0) << "channel " << channel;
-        EXPECT_GT (change, -6.0) << "channel " << channel;
-    }
+    EXPECT_LE (std::abs (c.loudnessChange), 1.5);
+    RecordProperty ("changeDb", juce::String (c.changeDb, 2).toStdString());
+    EXPECT_GT (c.changeDb, -6.0);
 }
 
 INSTANTIATE_TEST_SUITE_P (AllStylesAndRates, VintageStyle,
@@ -105,18 +102,37 @@ INSTANTIATE_TEST_SUITE_P (AllStylesAndRates, VintageStyle,
                                      + std::to_string ((int) info.param.sampleRate);
                           });
 
+class VintageStyleOnMusic : public ::testing::TestWithParam<int> {};
+
+TEST_P (VintageStyleOnMusic, keepsTheLoudnessOfEverySong)
+{
+    const int style = GetParam();
+    for (const auto& song : loudnessProgrammes::songs (48000.0, 20.0))
+    {
+        ASSERT_FALSE (song.channels.empty()) << "cannot decode " << song.name << " (tools/install-deps.sh installs it)";
+        const auto c = colour (style, 48000.0, song);
+        RecordProperty ("loudnessChange " + song.name, juce::String (c.loudnessChange, 2).toStdString());
+        EXPECT_LE (std::abs (c.loudnessChange), 1.5) << song.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Styles, VintageStyleOnMusic, ::testing::Range (1, 8),
+                          [] (const auto& info) { return "style" + std::to_string (info.param); });
+
 TEST (VintageColouring, coloursAMonoTrackAtTheSameLoudness)
 {
     ProcessorHarness h (48000.0, 512, juce::AudioChannelSet::mono(), juce::AudioChannelSet::mono());
     h.prepare();
     ASSERT_TRUE (selectStyle (h, 4));
 
-    const int settle = h.samples (1.0);
-    const auto in = audioBandPinkNoise (2 * settle, h.rate, 13);
-    const auto out = h.processMono (in);
+    const auto pink = loudnessProgrammes::pinkNoise (h.rate, settleSeconds + 3.0);
+    const auto out = h.processMono (pink.channels[0]);
+    const int settle = h.samples (settleSeconds);
+    const std::vector<float> measuredIn (pink.channels[0].begin() + settle, pink.channels[0].end());
+    const std::vector<float> measuredOut (out.begin() + settle, out.end());
 
     ASSERT_TRUE (testSignals::allFinite (out));
-    EXPECT_LT (std::abs (testSignals::toDb (testSignals::rms (out, settle) / testSignals::rms (in, settle))), 3.0);
+    EXPECT_LE (std::abs (loudnessMeter::integrated ({ measuredOut }, h.rate) - loudnessMeter::integrated ({ measuredIn }, h.rate)), 1.5);
 }
 
 TEST (VintageColouring, neverReachesTheOutputAtRevOziduZero)
@@ -190,7 +206,7 @@ TEST (VintageColouring, aLoadAndARestoreSwitchTheImpulsesHeardAtTheOutput)
 {
     TempHome home;
     struct switchCase { int from, to; bool restore; };
-    const auto input = audioBandPinkNoise (24000, 48000.0, 51);
+    const auto input = loudnessProgrammes::pinkNoise (48000.0, 0.5).channels[0];
 
     const auto relativeDb = [] (const std::vector<float>& a, const std::vector<float>& b)
     {

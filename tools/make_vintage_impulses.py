@@ -6,34 +6,44 @@ output stage or the space it plays into):
 
   style 1  one   + dis  console channel (low lift, presence, soft top) into an
                         output transformer (a phase turn at 9 kHz)
-  style 2  two   + cn   tube microphone preamp (full low mids, rounded top, a
-                        phase turn at 250 Hz) into a dark stone echo chamber
-  style 3  three + sen  cassette deck (head bump, dull top, slow phase) through
-                        a small speaker in a booth: the lo-fi style
-  style 4  four  + dc   tube preamp (thick low mids, soft top) in a small
-                        wooden live room
-  style 5  five  + dis  15 ips tape machine (head bump, low cut, gentle top
-                        roll-off, record/playback phase) into an output transformer
-  style 6  six   + sen  tube power stage (presence, dull top) through the same
-                        speaker and booth: the amp style
-  style 7  seven + cn   7.5 ips broadcast tape (deep head bump, dark top, tape
-                        phase) into the dark echo chamber
+  style 2  two   + cn   tube microphone preamp (low cut, warm low mids, forward
+                        presence, rounded top, a phase turn at 250 Hz) into a dark
+                        stone echo chamber
+  style 3  three + sen  cassette deck (head bump, nasal mids, dull top, slow
+                        phase) through a small speaker in a booth: the lo-fi style
+  style 4  four  + dc   tube preamp (low-mid warmth, presence, soft top) in a
+                        small wooden live room
+  style 5  five  + dis  15 ips tape machine (head bump, low cut, gentle top roll-off,
+                        record/playback phase) into an output transformer
+  style 6  six   + sen  tube power stage (thin lows, presence, soft top) through
+                        the same speaker and booth: the amp style
+  style 7  seven + cn   7.5 ips broadcast tape (a resonant low cut, forward mids,
+                        dark top, tape phase) into the dark echo chamber
 
 The two channels of a stereo impulse differ a little (a trimmed filter or
 phase turn, another seed for a space), so a mono source comes out slightly
 wide. Every response is minimum phase apart from gentle first-order all-pass
 phase turns, with its main energy at the first sample, so blending it with the
-dry signal does not comb. The convolution normalises each impulse to a fixed
-energy after resampling it to the processing rate, and the style's make-up
-gain is fixed, so the spectral shape alone sets the loudness: each pair is
-shaped to keep pink noise in the audio band within about 2 dB of its input
-level at 44.1, 48 and 96 kHz (pink noise that reaches far below 20 Hz comes
-out quieter, since every style cuts the lowest octaves). A band-limited
-impulse gains about 3 dB at 96 kHz from that normalisation, so every 96 kHz
-impulse A carries a short burst just below its Nyquist frequency whose energy
-offsets the gain. The burst is inaudible: the resampler removes it at lower
-rates, and at 96 kHz impulse B keeps what is left of it 30 dB or more below
-the output.
+dry signal does not comb.
+
+Loudness: the convolution normalises each impulse to a fixed energy after
+resampling it to the processing rate, and the style's make-up gain is fixed,
+so the spectral shape alone sets the loudness. Each pair keeps the integrated
+loudness (BS.1770) of audio-band pink noise and of mastered music within
+1.5 dB of the input at 44.1, 48 and 96 kHz. Music carries most of its loudness
+between 40 and 300 Hz, pink noise above 2 kHz: a low lift makes music louder
+and a dark top makes pink noise quieter, so the low lifts stay small and the
+dark styles carry a presence lift below their top cut. A band-limited impulse
+gains about 3 dB at 96 kHz from that normalisation, so every 96 kHz impulse A
+carries a short burst just below its Nyquist frequency whose energy offsets
+the gain. The burst is inaudible: the resampler removes it at lower rates,
+and at 96 kHz impulse B keeps what is left of it 30 dB or more below the
+output.
+
+Lengths: the convolution's cost grows with them. The longer device impulses
+end once less than -90 dB of their energy is left, the booth and the wooden
+room once less than -70 dB is; the echo chamber keeps its 0.73 s, since a
+shorter tail would be heard in its 0.9 s decay.
 
 Deterministic: every noise source has a fixed seed. Python 3 standard library.
 Usage: make_vintage_impulses.py [output directory]
@@ -194,38 +204,40 @@ def console(fs=96000, frames=1668):
     def channel(trim):
         return device(fs, frames, [
             highpass1(fs, 14.0),
-            low_shelf(fs, 110.0, 4.0 + trim),
-            peak(fs, 300.0, 0.7, 1.0),
-            peak(fs, 3400.0, 0.7, 1.5 - trim),
+            low_shelf(fs, 110.0, 2.0 + trim),
+            peak(fs, 300.0, 0.7, 0.5),
+            peak(fs, 3400.0, 0.7, 3.5 - trim),
             high_shelf(fs, 10000.0, -4.5),
             lowpass(fs, 32000.0, 0.6),
         ], 200, ultrasonic=3.6)
     return [channel(0.0), channel(0.15)]
 
 
-def tube_mic_preamp(fs=96000, frames=10048):
+def tube_mic_preamp(fs=96000, frames=2560):
     def channel(trim):
         return device(fs, frames, [
-            highpass(fs, 25.0, 0.7),
-            peak(fs, 200.0, 0.7, 6.0 + trim),
-            peak(fs, 2500.0, 1.5, 1.0),
-            lowpass(fs, 5000.0 - 200.0 * trim, 0.9),
+            highpass(fs, 90.0, 0.7),
+            peak(fs, 200.0, 0.7, 1.0 + trim),
+            peak(fs, 2500.0, 1.5, 5.0),
+            lowpass(fs, 4800.0 - 200.0 * trim, 0.7),
+            lowpass(fs, 4800.0 - 200.0 * trim, 0.7),
             allpass1(fs, 250.0),
-        ], 1500, ultrasonic=3.2)
+        ], 512, ultrasonic=3.2)
     return [channel(0.0), channel(1.0)]
 
 
-def cassette_deck(fs=96000, frames=19200):
+def cassette_deck(fs=96000, frames=5120):
     def channel(trim):
         return device(fs, frames, [
             highpass(fs, 38.0, 0.8),
-            peak(fs, 85.0, 1.1, 4.0),
-            peak(fs, 600.0, 0.7, 2.0),
+            peak(fs, 85.0, 1.1, 1.0),
+            peak(fs, 600.0, 0.7, 1.0),
+            peak(fs, 2500.0, 1.0, 5.0),
             high_shelf(fs, 4000.0, -3.0),
-            lowpass(fs, 8500.0, 0.9),
+            lowpass(fs, 7000.0, 0.9),
             allpass1(fs, 300.0),
             allpass1(fs, 12000.0 - 1500.0 * trim),
-        ], 3000, ultrasonic=3.0)
+        ], 1024, ultrasonic=3.0)
     return [channel(0.0), channel(1.0)]
 
 
@@ -233,49 +245,53 @@ def tube_preamp(fs=96000, frames=3008):
     def channel(trim):
         return device(fs, frames, [
             highpass1(fs, 22.0),
-            peak(fs, 220.0, 0.7, 4.0 + trim),
+            peak(fs, 220.0, 0.7, 1.0 + trim),
             peak(fs, 1600.0, 1.0, -1.0),
+            peak(fs, 3000.0, 1.0, 4.0),
             lowpass1(fs, 8000.0),
             lowpass(fs, 26000.0, 0.6),
         ], 500, ultrasonic=2.4)
     return [channel(0.0), channel(0.3)]
 
 
-def tape_15ips(fs=96000, frames=12656):
+def tape_15ips(fs=96000, frames=9216):
     def channel(trim):
         return device(fs, frames, [
             highpass(fs, 22.0, 0.9),
-            peak(fs, 60.0, 1.3, 5.0),
+            peak(fs, 60.0, 1.3, 2.0),
             peak(fs, 140.0, 1.6, -1.2),
-            peak(fs, 300.0, 0.7, 1.5),
+            peak(fs, 300.0, 0.7, 0.5),
+            peak(fs, 3000.0, 1.0, 2.0),
             high_shelf(fs, 7000.0, -4.5),
             lowpass(fs, 16000.0, 0.6),
             allpass1(fs, 180.0),
             allpass1(fs, 16000.0 - 1500.0 * trim),
-        ], 2000, ultrasonic=3.8)
+        ], 1536, ultrasonic=3.8)
     return [channel(0.0), channel(1.0)]
 
 
 def tube_power_stage(fs=96000, frames=162):
     def channel(trim):
         return device(fs, frames, [
-            peak(fs, 3000.0, 1.0, 2.0 + trim),
-            lowpass(fs, 12000.0, 0.9),
+            low_shelf(fs, 150.0, -1.5),
+            peak(fs, 3000.0, 1.0, 4.0 + trim),
+            lowpass(fs, 17000.0, 0.9),
         ], 40, ultrasonic=3.0)
     return [channel(0.0), channel(0.3)]
 
 
-def tape_7ips(fs=96000, frames=11584):
+def tape_7ips(fs=96000, frames=4096):
     def channel(trim):
         return device(fs, frames, [
-            highpass(fs, 25.0, 0.9),
-            peak(fs, 50.0, 1.0, 5.0),
+            highpass(fs, 100.0, 0.9),
+            peak(fs, 50.0, 1.0, 1.5),
             peak(fs, 500.0, 0.8, -2.0),
-            high_shelf(fs, 3000.0, -3.5),
-            lowpass(fs, 9000.0, 0.7),
+            peak(fs, 2500.0, 1.0, 5.0),
+            lowpass(fs, 4500.0, 0.7),
+            lowpass(fs, 4500.0, 0.7),
             allpass1(fs, 140.0),
             allpass1(fs, 9000.0 - 1000.0 * trim),
-        ], 2000, ultrasonic=3.2)
+        ], 1024, ultrasonic=3.2)
     return [channel(0.0), channel(1.0)]
 
 
@@ -296,21 +312,21 @@ def echo_chamber(fs=48000, frames=35221):
                        (21.0 + offset_ms, 0.35), (29.0, -0.3)]
         return space(fs, frames, seed, t60=0.9, bright_hz=5000.0, dark_hz=1200.0,
                      onset_ms=15.0, reflections=reflections, tail_db=-6.0,
-                     stages=[highpass1(fs, 20.0), lowpass1(fs, 8000.0)])
+                     stages=[highpass1(fs, 20.0), lowpass(fs, 9000.0, 0.7)])
     return [channel(701, 0.0), channel(702, 1.3)]
 
 
-def speaker_booth(fs=44100, frames=16389):
+def speaker_booth(fs=44100, frames=13440):
     reflections = [(2.1, 0.45), (3.7, -0.3), (5.9, 0.25)]
     return [space(fs, frames, 601, t60=0.3, bright_hz=4000.0, dark_hz=1500.0,
                   onset_ms=4.0, reflections=reflections, tail_db=-12.0,
-                  stages=[highpass(fs, 75.0, 1.2),
+                  stages=[highpass(fs, 65.0, 0.9),
                           peak(fs, 2400.0, 1.4, 3.0),
                           lowpass(fs, 5500.0, 0.7),
                           lowpass(fs, 7000.0, 0.6)])]
 
 
-def wooden_room(fs=96000, frames=47060):
+def wooden_room(fs=96000, frames=43200):
     def channel(seed, offset_ms):
         reflections = [(3.9 + offset_ms, 0.55), (8.2 - offset_ms, 0.4),
                        (12.5 + offset_ms, -0.3), (17.0, 0.25)]

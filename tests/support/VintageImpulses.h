@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BinaryData.h"
 #include "ProcessorHarness.h"
 
 #include <chrono>
@@ -9,23 +10,28 @@
 // run a style's pair.
 struct impulseFile
 {
-    int frames;
-    double sampleRate;
+    const void* data;
+    int size;
 };
 
-inline constexpr impulseFile one { 1668, 96000 }, two { 10048, 96000 }, three { 19200, 96000 },
-    four { 3008, 96000 }, five { 12656, 96000 }, six { 162, 96000 }, seven { 11584, 96000 },
-    dis { 58, 48000 }, cn { 35221, 48000 }, sen { 16389, 44100 }, dc { 47060, 96000 };
-
 // Impulses A and B of styles 1 to 7.
-inline constexpr impulseFile styleImpulses[7][2] = {
-    { one, dis }, { two, cn }, { three, sen }, { four, dc }, { five, dis }, { six, sen }, { seven, cn },
+inline const impulseFile styleImpulses[7][2] = {
+    { { BinaryData::one_wav, BinaryData::one_wavSize }, { BinaryData::dis_wav, BinaryData::dis_wavSize } },
+    { { BinaryData::two_wav, BinaryData::two_wavSize }, { BinaryData::cn_wav, BinaryData::cn_wavSize } },
+    { { BinaryData::three_wav, BinaryData::three_wavSize }, { BinaryData::sen_wav, BinaryData::sen_wavSize } },
+    { { BinaryData::four_wav, BinaryData::four_wavSize }, { BinaryData::dc_wav, BinaryData::dc_wavSize } },
+    { { BinaryData::five_wav, BinaryData::five_wavSize }, { BinaryData::dis_wav, BinaryData::dis_wavSize } },
+    { { BinaryData::six_wav, BinaryData::six_wavSize }, { BinaryData::sen_wav, BinaryData::sen_wavSize } },
+    { { BinaryData::seven_wav, BinaryData::seven_wavSize }, { BinaryData::cn_wav, BinaryData::cn_wavSize } },
 };
 
 // The length of an impulse once the engine has resampled it to the processing rate.
 inline int loadedLength (const impulseFile& file, double sampleRate)
 {
-    return juce::roundToInt (juce::jmax (1.0, file.frames / (file.sampleRate / sampleRate)));
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatReader> reader (
+        wav.createReaderFor (new juce::MemoryInputStream (file.data, (size_t) file.size, false), true));
+    return juce::roundToInt (juce::jmax (1.0, (double) reader->lengthInSamples / (reader->sampleRate / sampleRate)));
 }
 
 inline bool holdsStyle (const VorlAudioProcessor& p, int style, double sampleRate)
