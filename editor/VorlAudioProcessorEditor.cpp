@@ -146,6 +146,16 @@ VorlAudioProcessorEditor::VorlAudioProcessorEditor (VorlAudioProcessor& p)
         embeddedImage (BinaryData::words_png, BinaryData::words_pngSize),
     };
 
+    // The pictures are the same for every window: their visible areas are found once.
+    static const auto areas = [this] {
+        std::array<juce::Rectangle<int>, 20> found;
+        for (size_t i = 0; i < found.size(); ++i)
+            found[i] = visibleArea (animationImages[i]);
+        return found;
+    }();
+    for (size_t i = 0; i < animationImages.size(); ++i)
+        animationParts[i] = { animationImages[i].getClippedImage (areas[i]), areas[i].getPosition() };
+
     liquidCounter = bottleCounter = streamCounter = 0;
     liquidFrame = bottleFrame = streamFrame = 0;
 

@@ -85,6 +85,16 @@ private:
     juce::Image backgroundOff;
     std::array<juce::Image, 20> animationImages;
 
+    // What a layer draws: the part of its picture that is not transparent,
+    // cut once, and where that part lies in the picture.
+    struct visiblePart
+    {
+        juce::Image image;
+        juce::Point<int> origin;
+    };
+    static juce::Rectangle<int> visibleArea (const juce::Image&);
+    std::array<visiblePart, 20> animationParts;
+
     int liquidCounter = 0;
     std::atomic<int> liquidFrame { 0 };
     int bottleCounter = 0;
