@@ -1,0 +1,268 @@
+#include <benchmark/benchmark.h>
+
+#include "hostState.h"
+#include "pluginLoader.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+// Vorl beside the free single-purpose LV2 plug-ins a user would chain in its
+// place, all loaded through JUCE's hosting classes and measured in one run:
+// 48 kHz stereo, blocks of 512, one thread. "realTime" is seconds of audio
+// per second of CPU time; "timesPeerChain" is that figure over the peers'
+// chain's from the same run, so the ratios hold on any machine. "target" is
+// the chain-relative figure Vorl must reach, from a run where the chain ran
+// at 45x: 120x at the defaults, 80x with every module on, 40x with every
+// module and the costliest vintage style. Without the peers installed their
+// benchmarks are skipped and Vorl's carry no ratio.
+//
+//     taskset -c 2 build/vorl_peer_benchmarks --benchmark_min_time=2
+//     ($VORL_PEER_WARMUP seconds of warm-up each, default 3)
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr double chainRealTimeOfTargets = 45.0;
+
+double threadSeconds()
+{
+    timespec t {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &t);
+    return (double) t.tv_sec + (double) t.tv_nsec * 1e-9;
+}
+
+double warmUpSeconds()
+{
+    const char* text = std::getenv ("VORL_PEER_WARMUP");
+    return text != nullptr ? std::atof (text) : 3.0;
+}
+
+// The processor writes its preset bank into the home folder; the benchmark
+// keeps it in a temporary one.
+struct temporaryHome
+{
+    temporaryHome()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorl-peers-XXXXXX").string();
+        if (::mkdtemp (pattern.data()) != nullptr)
+        {
+            folder = pattern;
+            ::setenv ("HOME", folder.c_str(), 1);
+            ::setenv ("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
+        }
+    }
+
+    ~temporaryHome()
+    {
+        std::error_code ignored;
+        if (! folder.empty())
+            std::filesystem::remove_all (folder, ignored);
+    }
+
+    std::string folder;
+};
+
+struct host
+{
+    host()
+    {
+        pluginLoader::addFormats (formats);
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> prepared (std::unique_ptr<juce::AudioPluginInstance> plugin)
+    {
+        if (plugin != nullptr)
+        {
+            plugin->enableAllBuses();
+            plugin->prepareToPlay (sampleRate, blockSize);
+        }
+        return plugin;
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> loadLv2 (const juce::String& uri)
+    {
+        for (auto* format : formats.getFormats())
+        {
+            if (format->getName() != "LV2")
+                continue;
+
+            juce::OwnedArray<juce::PluginDescription> found;
+            format->findAllTypesForFile (found, uri);
+            if (found.isEmpty())
+                return nullptr;
+
+            juce::String error;
+            return prepared (formats.createPluginInstance (*found.getFirst(), sampleRate, blockSize, error));
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> loadVorl (bool everyModule, int vintageStyle)
+    {
+        juce::String error;
+        auto plugin = pluginLoader::load (formats, juce::File (VORL_VST3_BUNDLE), sampleRate, blockSize, error);
+        if (plugin == nullptr)
+            return nullptr;
+
+        // The state the host would restore: every module on as the real-time
+        // tests set it, the curve types and the vintage style.
+        juce::XmlElement state ("PARAMETER");
+        const std::pair<const char*, float> everyModuleOn[] = {
+            { "TheSauceID", 100.0f }, { "eqOverallID", 100.0f }, { "distOverallID", 100.0f },
+            { "chorusOverallID", 100.0f }, { "verbOverallID", 100.0f }, { "delayOverallID", 100.0f },
+            { "SpeedID", 100.0f }, { "delayTimeID", 350.0f }, { "delayFeedbackID", 60.0f },
+            { "SizeID", 3.0f }, { "HighShelfID", 6000.0f },
+            { "EQHPFID", 60.0f }, { "EQLGID", 6.0f }, { "EQLFCID", 200.0f }, { "EQ1GID", -6.0f },
+            { "EQ2GID", 4.0f }, { "EQ3GID", 3.0f }, { "EQHGID", -3.0f }, { "EQHFCID", 8000.0f },
+            { "EQLPFID", 16000.0f },
+            { "DPREGAINID", 6.0f }, { "DPPREID", 12.0f }, { "DNPREID", 6.0f }, { "DPPOSTID", -6.0f },
+            { "DNPOSTID", -3.0f }, { "DPREFGAINID", 3.0f }, { "DPOSTCUTOFFID", 12000.0f },
+            { "DTUBEQID", 2.0f }, { "DCHARID", 4.0f },
+            { "CDelayID", 12.0f }, { "CDepthID", 100.0f }, { "CSTEREOID", 1.0f }, { "CLFO1ID", 0.7f },
+            { "CLFO2ID", 3.0f }, { "CLFO3ID", 9.0f }, { "CW1ID", 0.0f }, { "CW2ID", 1.0f },
+            { "CW3ID", 2.0f }, { "CTYPEID", 1.0f }, { "CFCID", 300.0f },
+            { "VPREID", 30.0f }, { "VSIZEID", 70.0f }, { "VDECAYID", 80.0f }, { "VDENSITYID", 60.0f },
+            { "VDAMPID", 40.0f }, { "VEARLYMIXID", 50.0f }, { "VBANDPASSID", 60.0f },
+        };
+        if (everyModule)
+        {
+            for (const auto& [id, value] : everyModuleOn)
+            {
+                auto* param = state.createNewChildElement ("PARAM");
+                param->setAttribute ("id", id);
+                param->setAttribute ("value", value);
+            }
+            state.setAttribute ("DP", 3);
+            state.setAttribute ("DN", 2);
+        }
+        state.setAttribute ("vintage", vintageStyle);
+
+        juce::MemoryBlock inner;
+        juce::AudioProcessor::copyXmlToBinary (state, inner);
+        const auto wrapped = hostState::wrapForVst3Host (inner);
+        plugin->setStateInformation (wrapped.getData(), (int) wrapped.getSize());
+        return prepared (std::move (plugin));
+    }
+
+    temporaryHome home;
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::AudioPluginFormatManager formats;
+};
+
+host& theHost()
+{
+    static host h;
+    return h;
+}
+
+// Real-time factors of this run, by benchmark name.
+std::map<std::string, double>& figures()
+{
+    static std::map<std::string, double> measured;
+    return measured;
+}
+
+using chain = std::vector<std::unique_ptr<juce::AudioPluginInstance>>;
+
+void measure (benchmark::State& state, chain& plugins, const std::string& name, double targetRealTime)
+{
+    for (auto& plugin : plugins)
+        if (plugin == nullptr)
+        {
+            state.SkipWithError ("not installed");
+            return;
+        }
+
+    std::mt19937 random (7);
+    std::uniform_real_distribution<float> noise (-0.5f, 0.5f);
+    juce::AudioBuffer<float> input (2, blockSize), buffer (2, blockSize);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < blockSize; ++i)
+            input.setSample (c, i, noise (random));
+
+    juce::MidiBuffer midi;
+    const auto oneBlock = [&]
+    {
+        buffer.makeCopyOf (input, true);
+        for (auto& plugin : plugins)
+        {
+            midi.clear();
+            plugin->processBlock (buffer, midi);
+        }
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    };
+
+    for (const auto end = juce::Time::getMillisecondCounterHiRes() + warmUpSeconds() * 1000.0;
+         juce::Time::getMillisecondCounterHiRes() < end;)
+        oneBlock();
+
+    std::int64_t blocks = 0;
+    const double start = threadSeconds();
+    for (auto _ : state)
+    {
+        oneBlock();
+        ++blocks;
+    }
+    const double realTime = (double) blocks * blockSize / sampleRate / (threadSeconds() - start);
+
+    figures()[name] = realTime;
+    state.counters["realTime"] = realTime;
+
+    if (const auto peers = figures().find ("peerChain"); peers != figures().end())
+    {
+        state.counters["timesPeerChain"] = realTime / peers->second;
+        if (targetRealTime > 0.0)
+            state.counters["target"] = targetRealTime / chainRealTimeOfTargets;
+    }
+}
+
+const char* const peerUris[] = {
+    "http://gareus.org/oss/lv2/fil4#stereo",
+    "http://calf.sourceforge.net/plugins/Saturator",
+    "http://calf.sourceforge.net/plugins/MultiChorus",
+    "http://calf.sourceforge.net/plugins/VintageDelay",
+    "urn:dragonfly:plate",
+};
+const char* const peerNames[] = { "x42Eq", "calfSaturator", "calfMultiChorus", "calfVintageDelay", "dragonflyPlate" };
+
+void peer (benchmark::State& state)
+{
+    const auto index = (size_t) state.range (0);
+    static std::map<size_t, chain> loaded;
+    auto& plugins = loaded[index];
+    if (plugins.empty())
+        plugins.push_back (theHost().loadLv2 (peerUris[index]));
+    measure (state, plugins, peerNames[index], 0.0);
+}
+
+void peerChain (benchmark::State& state)
+{
+    static chain plugins;
+    if (plugins.empty())
+        for (const auto* uri : peerUris)
+            plugins.push_back (theHost().loadLv2 (uri));
+    measure (state, plugins, "peerChain", 0.0);
+}
+
+void vorl (benchmark::State& state)
+{
+    const int configuration = (int) state.range (0);
+    static std::map<int, chain> loaded;
+    auto& plugins = loaded[configuration];
+    if (plugins.empty())
+        plugins.push_back (theHost().loadVorl (configuration > 0, juce::jmax (0, configuration - 1)));
+
+    const double target = configuration == 0 ? 120.0 : (configuration == 1 ? 80.0 : 40.0);
+    measure (state, plugins, "vorl" + std::to_string (configuration), target);
+}
+}
+
+BENCHMARK (peer)->ArgName ("plugin")->DenseRange (0, 4);
+BENCHMARK (peerChain);
+// 0 the defaults, 1 every module on, 2 to 8 every module with vintage style 1 to 7.
+BENCHMARK (vorl)->ArgName ("configuration")->DenseRange (0, 8);
