@@ -141,8 +141,7 @@ static void saturatorCurve(benchmark::State& state)
     s.setPositiveCurve(type);
     s.setNegativeCurve(type);
     s.preGain = 4.0;
-    s.tubeQ = 0.001;
-    s.tubeDistortion = 0.1;
+    s.setTube(0.001, 0.1);
     s.postFilter.setCutoff(20000.0f);
     const auto input = benchmarkNoise(benchmarkBlock, 13);
 

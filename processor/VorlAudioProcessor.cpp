@@ -42,15 +42,15 @@ void loadImpulse (juce::dsp::Convolution& engine, const char* data, int size)
                                 juce::dsp::Convolution::Normalise::yes);
 }
 
-void resetPair (juce::IIRFilter (&pair)[2])
+void resetPair (biquadFilter (&pair)[2])
 {
     pair[0].reset();
     pair[1].reset();
 }
 
-double filtered (juce::IIRFilter& filter, double x)
+double filtered (biquadFilter& filter, double x)
 {
-    return (double) filter.processSingleSampleRaw ((float) x);
+    return (double) filter.processSample ((float) x);
 }
 }
 
@@ -335,7 +335,7 @@ void VorlAudioProcessor::loadVintageImpulseB (int style)
         loadImpulse (convolutionB, vintageStyles[style - 1].impulseB, vintageStyles[style - 1].sizeB);
 }
 
-void VorlAudioProcessor::designPair (juce::IIRFilter (&pair)[2], designIndex index, const filterDesign& design)
+void VorlAudioProcessor::designPair (biquadFilter (&pair)[2], designIndex index, const filterDesign& design)
 {
     auto& last = lastDesigns[(size_t) index];
     if (last == design)
@@ -397,9 +397,8 @@ VorlAudioProcessor::blockSettings VorlAudioProcessor::setUpBlock (int blockLengt
         s.negPreGain = std::pow (10.0, dNegPre / 20.0);
         s.posPostGain = std::pow (10.0, dPosPost / 20.0);
         s.negPostGain = std::pow (10.0, dNegPost / 20.0);
-        if (const float bias = dTubeQ / 100.0f; bias != 0.0f)
-            s.tubeQ = bias;
-        s.tubeDistortion = dChar;
+        const float bias = dTubeQ / 100.0f;
+        s.setTube (bias != 0.0f ? (double) bias : s.getTubeQ(), dChar);
         s.postFilter.setCutoff (dPostCutoff);
     }
 
@@ -533,8 +532,8 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
         const double xL = vintageL != nullptr ? vintageL[i] * b.G : rawL;
         const double xR = vintageR != nullptr ? vintageR[i] * b.G : rawR;
 
-        auto eq = [] (juce::IIRFilter* hp, juce::IIRFilter* ls, juce::IIRFilter* p1, juce::IIRFilter* p2,
-                      juce::IIRFilter* p3, juce::IIRFilter* hs, juce::IIRFilter* lp, double x)
+        auto eq = [] (biquadFilter* hp, biquadFilter* ls, biquadFilter* p1, biquadFilter* p2,
+                      biquadFilter* p3, biquadFilter* hs, biquadFilter* lp, double x)
         {
             return filtered (*lp, filtered (*hs, filtered (*p3, filtered (*p2, filtered (*p1, filtered (*ls, filtered (*hp, x)))))));
         };

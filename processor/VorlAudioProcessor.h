@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include "biquadFilter.h"
 #include "divisionText.h"
 #include "plateReverb.h"
 #include "saturator.h"
@@ -141,14 +142,14 @@ public:
 
     std::atomic<bool> resumePending { false };
 
-    juce::IIRFilter eqHighPass[2], eqLowShelf[2], eqPeak1[2], eqPeak2[2], eqPeak3[2],
+    biquadFilter eqHighPass[2], eqLowShelf[2], eqPeak1[2], eqPeak2[2], eqPeak3[2],
         eqHighShelf[2], eqLowPass[2];
     saturator saturators[2];
     simpleDelay chorusDelayL, chorusDelayR;
     wavetableLfo chorusLfo1, chorusLfo2, chorusLfo3;
-    juce::IIRFilter chorusFilter[2];
+    biquadFilter chorusFilter[2];
     plateReverb reverb;
-    juce::IIRFilter shelfBoost[2], shelfCut[2];
+    biquadFilter shelfBoost[2], shelfCut[2];
     wavetableLfo speedLfo;
     simpleDelay delayL, delayR;
     juce::dsp::Convolution convolutionA, convolutionB;
@@ -208,7 +209,7 @@ private:
                        dChorus, dShelfBoost, dShelfCut, numDesigns };
 
     // Designs the pair unless its last design had the same inputs.
-    void designPair (juce::IIRFilter (&pair)[2], designIndex index, const filterDesign& design);
+    void designPair (biquadFilter (&pair)[2], designIndex index, const filterDesign& design);
 
     blockSettings setUpBlock (int blockLength);
     float syncedValue (std::atomic<bool>& sync, const std::atomic<float>& knob, float knobMaximum,

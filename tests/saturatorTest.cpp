@@ -103,8 +103,7 @@ class saturatorCurveEdge : public ::testing::TestWithParam<CurvePoint>
 TEST_P(saturatorCurveEdge, GivesTheValueAtTheEdgePoint)
 {
     saturator s;
-    s.tubeQ = q;
-    s.tubeDistortion = d;
+    s.setTube(q, d);
     s.posPreGain = 2.0;
     const CurvePoint& point = GetParam();
     EXPECT_NEAR(point.curve(s, point.x), point.expected, point.tolerance);
@@ -171,7 +170,7 @@ TEST(saturator, ErfCurveIsWithinTheApproximationBound)
 TEST(saturator, TubeWithoutBiasGivesZero)
 {
     saturator s;
-    s.tubeQ = 0.0;
+    s.setTube(0.0, 1.0);
     for (double x : { -1.0, -1.0e-3, 0.0, 1.0e-3, 0.5, 4.0 })
         EXPECT_EQ(saturator::tubeCurve(s, x), 0.0) << "x = " << x;
 }
@@ -182,8 +181,7 @@ TEST(saturator, TubeStaysFiniteNextToQ)
     for (double bias : { 0.001, 0.02, 0.1 })
         for (double character : { 0.1, 1.0, 10.0 })
         {
-            s.tubeQ = bias;
-            s.tubeDistortion = character;
+            s.setTube(bias, character);
             double x = bias;
             for (int step = 0; step < 64; ++step, x = std::nextafter(x, 1.0))
             {
@@ -347,8 +345,7 @@ TEST_P(saturatorExtremes, FullScaleNoiseGivesFiniteOutput)
     s.preFilter.gainMinusOne = decibels(settings.preFilterGainDb) - 1.0;
     s.posPreGain = s.negPreGain = decibels(settings.preDb);
     s.posPostGain = s.negPostGain = decibels(settings.postDb);
-    s.tubeQ = settings.tubeQ;
-    s.tubeDistortion = settings.tubeCharacter;
+    s.setTube(settings.tubeQ, settings.tubeCharacter);
     s.postFilter.setCutoff(settings.postCutoff);
 
     for (double y : run(s, noise(44100)))

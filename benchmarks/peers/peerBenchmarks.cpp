@@ -152,13 +152,13 @@ struct host
     temporaryHome home;
     juce::ScopedJuceInitialiser_GUI juce;
     juce::AudioPluginFormatManager formats;
+    // The plug-ins of each benchmark, loaded once; released before the formats.
+    std::map<std::string, std::vector<std::unique_ptr<juce::AudioPluginInstance>>> loaded;
 };
 
-host& theHost()
-{
-    static host h;
-    return h;
-}
+host* running = nullptr;
+
+host& theHost() { return *running; }
 
 // Real-time factors of this run, by benchmark name.
 std::map<std::string, double>& figures()
@@ -233,8 +233,7 @@ const char* const peerNames[] = { "x42Eq", "calfSaturator", "calfMultiChorus", "
 void peer (benchmark::State& state)
 {
     const auto index = (size_t) state.range (0);
-    static std::map<size_t, chain> loaded;
-    auto& plugins = loaded[index];
+    auto& plugins = theHost().loaded[peerNames[index]];
     if (plugins.empty())
         plugins.push_back (theHost().loadLv2 (peerUris[index]));
     measure (state, plugins, peerNames[index], 0.0);
@@ -242,7 +241,7 @@ void peer (benchmark::State& state)
 
 void peerChain (benchmark::State& state)
 {
-    static chain plugins;
+    auto& plugins = theHost().loaded["peerChain"];
     if (plugins.empty())
         for (const auto* uri : peerUris)
             plugins.push_back (theHost().loadLv2 (uri));
@@ -252,13 +251,13 @@ void peerChain (benchmark::State& state)
 void vorl (benchmark::State& state)
 {
     const int configuration = (int) state.range (0);
-    static std::map<int, chain> loaded;
-    auto& plugins = loaded[configuration];
+    const auto name = "vorl" + std::to_string (configuration);
+    auto& plugins = theHost().loaded[name];
     if (plugins.empty())
         plugins.push_back (theHost().loadVorl (configuration > 0, juce::jmax (0, configuration - 1)));
 
     const double target = configuration == 0 ? 120.0 : (configuration == 1 ? 80.0 : 40.0);
-    measure (state, plugins, "vorl" + std::to_string (configuration), target);
+    measure (state, plugins, name, target);
 }
 }
 
@@ -266,3 +265,18 @@ BENCHMARK (peer)->ArgName ("plugin")->DenseRange (0, 4);
 BENCHMARK (peerChain);
 // 0 the defaults, 1 every module on, 2 to 8 every module with vintage style 1 to 7.
 BENCHMARK (vorl)->ArgName ("configuration")->DenseRange (0, 8);
+
+// The plug-ins are released while the libraries they came from are loaded.
+int main (int argc, char** argv)
+{
+    benchmark::Initialize (&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+        return 1;
+
+    host h;
+    running = &h;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    h.loaded.clear();
+    return 0;
+}

@@ -15,6 +15,7 @@ saturator::saturator()
     // Tuned against the initial rate of 1 Hz, the cutoff is held at 0.5 Hz and
     // g at tan(pi/2): the pre stage is then a broadband gain.
     preFilter.setCutoff(200.0f);
+    setTube(tubeQ, tubeDistortion);
 }
 
 void saturator::prepare(double sampleRate)
@@ -36,6 +37,15 @@ saturator::curveFunction saturator::curveForType(int type, curveFunction kneeCur
         case 7: return kneeCurve;
         default: return &quadraticCurve;
     }
+}
+
+void saturator::setTube(double q, double distortion)
+{
+    tubeQ = q;
+    tubeDistortion = distortion;
+    // 1 - exp(y) is written as -expm1(y) so that x just beside q does not
+    // divide by a difference that rounds to 0.
+    tubeOffset = q / -std::expm1(distortion * q);
 }
 
 void saturator::setPositiveCurve(int type)
@@ -89,9 +99,7 @@ double saturator::tubeCurve(const saturator& s, double x)
     const double d = s.tubeDistortion;
     if (q == 0.0)
         return 0.0;
-    // 1 - exp(y) is written as -expm1(y) so that x just beside q does not
-    // divide by a difference that rounds to 0.
-    const double offset = q / -std::expm1(d * q);
+    const double offset = s.tubeOffset;
     if (x == q)
         return 1.0 / d + offset;
     return (x - q) / -std::expm1(-d * (x - q)) + offset;

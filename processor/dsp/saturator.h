@@ -43,10 +43,16 @@ public:
     double negPreGain = 1.0;
     double posPostGain = 1.0;
     double negPostGain = 1.0;
-    double tubeQ = 1.0;
-    double tubeDistortion = 1.0;
+
+    // The tube curve's operating point and steepness.
+    void setTube(double q, double distortion);
+    double getTubeQ() const { return tubeQ; }
 
 private:
+    double tubeQ = 1.0;
+    double tubeDistortion = 1.0;
+    // q / (1 - exp(distortion q)), the curve's offset for the current setting.
+    double tubeOffset = 0.0;
     double quadraticThreshold = 1.0 / 3.0;
     double kneeStartPositive = 0.2;
     double kneeStartNegative = 0.2;
@@ -65,13 +71,13 @@ private:
     double dcCoefficient = 0.999;
 
 public:
-    tptFilter preFilter { &tptFilter::shelfOutput };
-    tptFilter postFilter { &tptFilter::lowpassOutput };
+    tptFilter preFilter;
+    tptFilter postFilter;
 };
 
 inline double saturator::processSample(double x)
 {
-    const double boosted = preFilter.processSample(x) * preGain;
+    const double boosted = preFilter.shelf(x) * preGain;
 
     double positiveInput = 0.0;
     double negativeInput = 0.0;
@@ -87,5 +93,5 @@ inline double saturator::processSample(double x)
     dcInput = shaped;
     dcOutput = blocked;
 
-    return postFilter.processSample(blocked);
+    return postFilter.lowpass(blocked);
 }

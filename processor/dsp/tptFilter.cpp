@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-tptFilter::tptFilter(outputFunction stageOutput)
-    : output(stageOutput)
-{
-}
-
 void tptFilter::setCutoff(float cutoffHz)
 {
     const float cutoff = cutoffHz <= 0.0f ? 0.1f : std::min(cutoffHz, sampleRate / 2.0f);

@@ -6,18 +6,14 @@
 class tptFilter
 {
 public:
-    using tickFunction = double (tptFilter::*)(double);
-    using outputFunction = double (tptFilter::*)(double, double) const;
-
-    explicit tptFilter(outputFunction stageOutput);
-
     void setCutoff(float cutoffHz);
     // Stores the rate and refreshes the normaliser; g keeps its last tuning.
     void setSampleRate(float newSampleRate);
     void reset();
 
-    // One sample through the filter and its stage output.
-    double processSample(double x) { return (this->*output)((this->*tick)(x), x); }
+    // One sample through the filter: its low-pass, or the low shelf made from it.
+    double lowpass(double x) { return processLowpass(x); }
+    double shelf(double x) { return processLowpass(x) * gainMinusOne + x; }
 
     double processLowpass(double x)
     {
@@ -28,14 +24,9 @@ public:
         return lowpass;
     }
 
-    double shelfOutput(double lowpass, double x) const { return lowpass * gainMinusOne + x; }
-    double lowpassOutput(double lowpass, double) const { return lowpass; }
-
 private:
     void updateNormaliser();
 
-    tickFunction tick = &tptFilter::processLowpass;
-    outputFunction output;
     float sampleRate = 1.0f;
     double damping = 1.0;
     double g = 0.0;
