@@ -137,11 +137,10 @@ plateReverb::output plateReverb::processSample(double inL, double inR, int numSa
     const double a = tankDelays[left1].process(tankAllpasses[left1].process(x + feedbackL));
     const double c = tankDelays[right1].process(tankAllpasses[right1].process(x + feedbackR));
 
-    // The four filters run side by side so that their long chains overlap.
-    const double o = bandLimitFilters[0].process(inL);
-    const double t = bandLimitFilters[1].process(inR);
-    const double dampedL = dampingFilters[0].process(a);
-    const double dampedR = dampingFilters[1].process(c);
+    // The four filters run side by side, two to a register.
+    double o, t, dampedL, dampedR;
+    svfFilter::processPair(bandLimitFilters[0], bandLimitFilters[1], inL, inR, o, t);
+    svfFilter::processPair(dampingFilters[0], dampingFilters[1], a, c, dampedL, dampedR);
 
     const tapLine& earlyL = earlyLines[0];
     const tapLine& earlyR = earlyLines[1];

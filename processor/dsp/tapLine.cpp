@@ -12,13 +12,12 @@ void tapLine::restart(int newLength, std::initializer_list<int> tapPositions)
     length = std::clamp(newLength, 0, bufferSize);
     const int lastIndex = std::max(length - 1, 0);
 
-    numTaps = 0;
+    int numTaps = 0;
     for (int position : tapPositions)
     {
         if (numTaps == maxTaps)
             break;
         tapPosition[numTaps] = std::clamp(position, 0, lastIndex);
-        tapIndex[numTaps] = tapPosition[numTaps];
         ++numTaps;
     }
 

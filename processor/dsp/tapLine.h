@@ -22,22 +22,25 @@ public:
     // The sample at the write index: the oldest one, which process returns next.
     double oldest() const { return buffer[writeIndex]; }
 
-    // Returns the oldest sample, stores x in its place and advances all indices.
+    // Returns the oldest sample, stores x in its place and advances the
+    // write index, and with it every tap.
     double process(double x)
     {
         const double out = buffer[writeIndex];
         buffer[writeIndex] = x;
-
         if (++writeIndex >= length)
             writeIndex = 0;
-        for (int t = 0; t < numTaps; ++t)
-            if (++tapIndex[t] >= length)
-                tapIndex[t] = 0;
-
         return out;
     }
 
-    double tap(int index) const { return buffer[tapIndex[index]]; }
+    // A tap reads its position past the write index, wrapped to the length.
+    double tap(int index) const
+    {
+        int i = writeIndex + tapPosition[index];
+        if (i >= length)
+            i -= length;
+        return buffer[i];
+    }
 
     int getLength() const { return length; }
     int getTapPosition(int index) const { return tapPosition[index]; }
@@ -46,7 +49,5 @@ private:
     std::vector<double> buffer;
     int writeIndex = 0;
     int length = 0;
-    int numTaps = 0;
     std::array<int, maxTaps> tapPosition {};
-    std::array<int, maxTaps> tapIndex {};
 };
