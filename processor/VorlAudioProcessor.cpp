@@ -524,6 +524,7 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
     {
         line->feedbackPercent = 0.0;
         line->mixPercent = 100.0;
+        line->updateParameters();
     }
 
     for (int i = 0; i < length; ++i)
@@ -561,8 +562,8 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
 
         chorusDelayL.timeMs = chorusBase + depth * (0.5 * chorusBase * m);
         chorusDelayR.timeMs = chorusBase + depth * (-0.5 * chorusBase * m);
-        chorusDelayL.updateParameters();
-        chorusDelayR.updateParameters();
+        chorusDelayL.updateTime();
+        chorusDelayR.updateTime();
         const double cL = chorusDelayL.processSample (wL);
         const double cR = chorusDelayR.processSample (wR);
 

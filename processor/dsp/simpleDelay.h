@@ -15,6 +15,12 @@ public:
     {
         feedback = feedbackPercent / 100.0;
         mix = mixPercent / 100.0;
+        updateTime();
+    }
+
+    // The read position alone, for a time that moves while feedback and mix stay.
+    void updateTime()
+    {
         // The buffer holds bufferLength samples, so longer delays are limited to it.
         delaySamples = std::clamp(sampleRate / 1000.0 * timeMs, 0.0, static_cast<double>(bufferLength));
         readIndex = writeIndex - static_cast<int>(delaySamples);
