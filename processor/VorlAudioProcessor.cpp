@@ -527,80 +527,112 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
         line->updateParameters();
     }
 
-    for (int i = 0; i < length; ++i)
+    // The chain runs module by module over short runs of samples: no module
+    // feeds an earlier one, so each sees the same samples in the same order
+    // as in a sample-by-sample loop, and each loop stays small.
+    double* L = chainLeft.data();
+    double* R = chainRight.data();
+
+    for (int from = 0; from < length; from += chainRun)
     {
-        const double rawL = inL[i], rawR = inR[i];
-        const double xL = vintageL != nullptr ? vintageL[i] * b.G : rawL;
-        const double xR = vintageR != nullptr ? vintageR[i] * b.G : rawR;
+        const int n = juce::jmin (chainRun, length - from);
+        const float* rawL = inL + from;
+        const float* rawR = inR + from;
 
-        auto eq = [] (biquadFilter* hp, biquadFilter* ls, biquadFilter* p1, biquadFilter* p2,
-                      biquadFilter* p3, biquadFilter* hs, biquadFilter* lp, double x)
+        for (int i = 0; i < n; ++i)
         {
-            return filtered (*lp, filtered (*hs, filtered (*p3, filtered (*p2, filtered (*p1, filtered (*ls, filtered (*hp, x)))))));
-        };
-        const double eqL = eq (&eqHighPass[0], &eqLowShelf[0], &eqPeak1[0], &eqPeak2[0], &eqPeak3[0], &eqHighShelf[0], &eqLowPass[0], xL);
-        const double eqR = eq (&eqHighPass[1], &eqLowShelf[1], &eqPeak1[1], &eqPeak2[1], &eqPeak3[1], &eqHighShelf[1], &eqLowPass[1], xR);
-        const double yL = e * eqL + oneMinusE * xL;
-        const double yR = e * eqR + oneMinusE * xR;
-
-        const double zL = oneMinusD * yL + d * saturators[0].processSample (yL);
-        const double zR = oneMinusD * yR + d * saturators[1].processSample (yR);
-
-        const double wL = b.filterChorus ? filtered (chorusFilter[0], zL) : zL;
-        const double wR = b.filterChorus ? filtered (chorusFilter[1], zR) : zR;
-
-        chorusLfo1.setWaveform (b.wave1);
-        chorusLfo2.setWaveform (b.wave2);
-        chorusLfo3.setWaveform (b.wave3);
-        chorusLfo1.setFrequency (b.rate1);
-        chorusLfo2.setFrequency (b.rate2);
-        chorusLfo3.setFrequency (b.rate3);
-        const float l1 = chorusLfo1.getNextSample();
-        const float l2 = chorusLfo2.getNextSample();
-        const float l3 = chorusLfo3.getNextSample();
-        const double m = ((l2 + l1) * 0.5f + l3) * 0.5f;
-
-        chorusDelayL.timeMs = chorusBase + depth * (0.5 * chorusBase * m);
-        chorusDelayR.timeMs = chorusBase + depth * (-0.5 * chorusBase * m);
-        chorusDelayL.updateTime();
-        chorusDelayR.updateTime();
-        const double cL = chorusDelayL.processSample (wL);
-        const double cR = chorusDelayR.processSample (wR);
-
-        const double rL = cosA * cL - sinA * cR;
-        const double rR = cosA * cR + sinA * cL;
-        const double uL = oneMinusC * zL + c * rL;
-        const double uR = oneMinusC * zR + c * rR;
-
-        const double dL = delayL.processSample (uL);
-        const double dR = delayR.processSample (uR);
-
-        const auto verb = reverb.processSample (dL, dR, b.blockLength);
-        const double gL = vm * verb.left + oneMinusVm * dL;
-        const double gR = vm * verb.right + oneMinusVm * dR;
-
-        const double bL = filtered (shelfBoost[0], gL);
-        const double bR = filtered (shelfBoost[1], gR);
-        const double kL = filtered (shelfCut[0], gL);
-        const double kR = filtered (shelfCut[1], gR);
-        speedLfo.setFrequency (b.speedRate);
-        const float W = speedLfo.getNextSample() * 100.0f / 100.0f;
-        const double shL = W * kL + (1.0f - W) * bL;
-        const double shR = W * kR + (1.0f - W) * bR;
-        const double hL = hm * shL + oneMinusHm * gL;
-        const double hR = hm * shR + oneMinusHm * gR;
-
-        const double oL = oneMinusS * rawL + S * hL;
-        const double oR = oneMinusS * rawR + S * hR;
-
-        if (outR != nullptr)
-        {
-            outL[i] = (float) oL;
-            outR[i] = (float) oR;
+            L[i] = vintageL != nullptr ? vintageL[from + i] * b.G : rawL[i];
+            R[i] = vintageR != nullptr ? vintageR[from + i] * b.G : rawR[i];
         }
-        else
+
+        for (int i = 0; i < n; ++i)
         {
-            outL[i] = (float) ((oL + oR) * 0.5);
+            auto eq = [] (biquadFilter* hp, biquadFilter* ls, biquadFilter* p1, biquadFilter* p2,
+                          biquadFilter* p3, biquadFilter* hs, biquadFilter* lp, double x)
+            {
+                return filtered (*lp, filtered (*hs, filtered (*p3, filtered (*p2, filtered (*p1, filtered (*ls, filtered (*hp, x)))))));
+            };
+            const double eqL = eq (&eqHighPass[0], &eqLowShelf[0], &eqPeak1[0], &eqPeak2[0], &eqPeak3[0], &eqHighShelf[0], &eqLowPass[0], L[i]);
+            const double eqR = eq (&eqHighPass[1], &eqLowShelf[1], &eqPeak1[1], &eqPeak2[1], &eqPeak3[1], &eqHighShelf[1], &eqLowPass[1], R[i]);
+            L[i] = e * eqL + oneMinusE * L[i];
+            R[i] = e * eqR + oneMinusE * R[i];
+        }
+
+        for (int i = 0; i < n; ++i)
+        {
+            L[i] = oneMinusD * L[i] + d * saturators[0].processSample (L[i]);
+            R[i] = oneMinusD * R[i] + d * saturators[1].processSample (R[i]);
+        }
+
+        for (int i = 0; i < n; ++i)
+        {
+            const double zL = L[i], zR = R[i];
+            const double wL = b.filterChorus ? filtered (chorusFilter[0], zL) : zL;
+            const double wR = b.filterChorus ? filtered (chorusFilter[1], zR) : zR;
+
+            chorusLfo1.setWaveform (b.wave1);
+            chorusLfo2.setWaveform (b.wave2);
+            chorusLfo3.setWaveform (b.wave3);
+            chorusLfo1.setFrequency (b.rate1);
+            chorusLfo2.setFrequency (b.rate2);
+            chorusLfo3.setFrequency (b.rate3);
+            const float l1 = chorusLfo1.getNextSample();
+            const float l2 = chorusLfo2.getNextSample();
+            const float l3 = chorusLfo3.getNextSample();
+            const double m = ((l2 + l1) * 0.5f + l3) * 0.5f;
+
+            chorusDelayL.timeMs = chorusBase + depth * (0.5 * chorusBase * m);
+            chorusDelayR.timeMs = chorusBase + depth * (-0.5 * chorusBase * m);
+            chorusDelayL.updateTime();
+            chorusDelayR.updateTime();
+            const double cL = chorusDelayL.processSample (wL);
+            const double cR = chorusDelayR.processSample (wR);
+
+            const double rL = cosA * cL - sinA * cR;
+            const double rR = cosA * cR + sinA * cL;
+            L[i] = oneMinusC * zL + c * rL;
+            R[i] = oneMinusC * zR + c * rR;
+        }
+
+        for (int i = 0; i < n; ++i)
+        {
+            L[i] = delayL.processSample (L[i]);
+            R[i] = delayR.processSample (R[i]);
+        }
+
+        for (int i = 0; i < n; ++i)
+        {
+            const auto verb = reverb.processSample (L[i], R[i], b.blockLength);
+            L[i] = vm * verb.left + oneMinusVm * L[i];
+            R[i] = vm * verb.right + oneMinusVm * R[i];
+        }
+
+        for (int i = 0; i < n; ++i)
+        {
+            const double gL = L[i], gR = R[i];
+            const double bL = filtered (shelfBoost[0], gL);
+            const double bR = filtered (shelfBoost[1], gR);
+            const double kL = filtered (shelfCut[0], gL);
+            const double kR = filtered (shelfCut[1], gR);
+            speedLfo.setFrequency (b.speedRate);
+            const float W = speedLfo.getNextSample() * 100.0f / 100.0f;
+            const double shL = W * kL + (1.0f - W) * bL;
+            const double shR = W * kR + (1.0f - W) * bR;
+            const double hL = hm * shL + oneMinusHm * gL;
+            const double hR = hm * shR + oneMinusHm * gR;
+
+            const double oL = oneMinusS * rawL[i] + S * hL;
+            const double oR = oneMinusS * rawR[i] + S * hR;
+
+            if (outR != nullptr)
+            {
+                outL[from + i] = (float) oL;
+                outR[from + i] = (float) oR;
+            }
+            else
+            {
+                outL[from + i] = (float) ((oL + oR) * 0.5);
+            }
         }
     }
 }

@@ -221,6 +221,10 @@ private:
     // thread never looks a parameter up by its ID.
     std::array<std::atomic<float>*, numVorlParameters> rawValues {};
 
+    // The two channels of the chain between its modules, a run of samples at a time.
+    static constexpr int chainRun = 256;
+    std::array<double, chainRun> chainLeft {}, chainRight {};
+
     // Empty until a pair's first design and again after prepareToPlay.
     std::array<std::optional<filterDesign>, numDesigns> lastDesigns {};
 
