@@ -35,6 +35,11 @@ std::array<VorlAudioProcessorEditor::knobRow, 11> VorlAudioProcessorEditor::knob
 
 VorlAudioProcessorEditor::VorlAudioProcessorEditor (VorlAudioProcessor& p)
     : juce::AudioProcessorEditor (p),
+      eqGrid (p),
+      distGrid (p),
+      chorusGrid (p),
+      verbGrid (p),
+      bankPanel (p, &uiSettings),
       processor (p),
       sauceValue (*p.parameters.getRawParameterValue ("TheSauceID"))
 {
@@ -197,6 +202,13 @@ VorlAudioProcessorEditor::VorlAudioProcessorEditor (VorlAudioProcessor& p)
         (*toggle)->setBounds (bounds);
     }
     imageToggles();
+
+    // The overlays, hidden; each lies above the ones before it.
+    for (juce::Component* overlay : std::initializer_list<juce::Component*> { &bankPanel, &eqGrid, &distGrid, &chorusGrid, &verbGrid })
+    {
+        addChildComponent (overlay);
+        overlay->setBounds (0, 0, 675, 675);
+    }
 
     uiSettings.load();
     processor.visualiserOn = uiSettings.visualiserSetting;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "VorlAudioProcessor.h"
+#include "bankViewer.h"
 #include "buttonLooks.h"
 #include "knobLooks.h"
+#include "modulePresetGrid.h"
 #include "settingsFile.h"
 
 #include <juce_opengl/juce_opengl.h>
@@ -105,12 +107,19 @@ private:
     juce::Slider sauceKnob, eqOverallKnob, distOverallKnob, chorusOverallKnob, verbOverallKnob, delayTimeKnob,
         delayFeedbackKnob, delayOverallKnob, sizeKnob, highShelfKnob, speedKnob;
 
+    preseteqMain eqGrid;
+    presetdistMain distGrid;
+    presetchorusMain chorusGrid;
+    presetverbMain verbGrid;
+
     juce::ImageButton presetPrevButton, presetNextButton, eqPrevButton, distPrevButton, chorusPrevButton,
         verbPrevButton, eqNextButton, distNextButton, chorusNextButton, verbNextButton;
 
     juce::TextButton presetManagerButton;
 
     settingsFile uiSettings { "Vorl/Settings.xml" };
+
+    bankViewer bankPanel;
 
     std::array<juce::TextButton, 4> modulePresetNameButtons;
 

@@ -4,7 +4,17 @@
 
 void VorlAudioProcessorEditor::buttonClicked (juce::Button* button)
 {
-    if (button == &presetPrevButton)
+    modulePresetGrid* const grids[] = { &eqGrid, &distGrid, &chorusGrid, &verbGrid };
+    const auto nameButton = std::find_if (modulePresetNameButtons.begin(), modulePresetNameButtons.end(),
+                                          [button] (const juce::TextButton& name) { return &name == button; });
+
+    if (button == &presetManagerButton)
+    {
+        bankPanel.setVisible (true);
+        processor.refreshGui = true;
+        bankPanel.showPage (processor.bankTab);
+    }
+    else if (button == &presetPrevButton)
         stepWholePreset (-1);
     else if (button == &presetNextButton)
         stepWholePreset (1);
@@ -23,6 +33,12 @@ void VorlAudioProcessorEditor::buttonClicked (juce::Button* button)
     else if (button == &verbPrevButton || button == &verbNextButton)
         stepModulePreset (processor.verbPresetIndex, modulePresetNameButtons[verbName],
                           button == &verbNextButton ? 1 : -1, &VorlAudioProcessor::loadReverbModulePreset);
+    else if (nameButton != modulePresetNameButtons.end())
+    {
+        auto& grid = *grids[nameButton - modulePresetNameButtons.begin()];
+        grid.setVisible (true);
+        grid.updatePresetButtonTexts();
+    }
     else if (button == speedSyncButton.get())
         switchTempoSync (processor.speedBpmSync, sizeKnob, processor.speedDivisionName, processor.lfoDivisions);
     else if (button == delaySyncButton.get())

@@ -69,6 +69,16 @@ void VorlAudioProcessorEditor::timerCallback()
         modulePresetNameButtons[chorusName].setButtonText (names[processor.chorusPresetIndex]);
     }
 
+    if (bankPanel.isVisible())
+        bankPanel.updateDropTargets();
+
+    if (processor.presetNamesChanged)
+    {
+        for (bankPage* page : std::initializer_list<bankPage*> { &bankPanel.page1, &bankPanel.page2, &bankPanel.page3 })
+            page->updatePresetButtonTexts();
+        processor.presetNamesChanged = false;
+    }
+
     if (processor.refreshGui)
     {
         imageToggles();

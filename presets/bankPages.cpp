@@ -13,6 +13,11 @@ juce::Rectangle<int> cellBounds (int cell)
 }
 }
 
+// JUCE's drag image takes the keyboard focus when it appears; a button that
+// held the focus would lose its pressed state then, and a release back over
+// it would load nothing.
+DraggableButton::DraggableButton() { setMouseClickGrabsKeyboardFocus (false); }
+
 void DraggableButton::mouseDrag (const juce::MouseEvent&)
 {
     auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);

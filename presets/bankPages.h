@@ -14,6 +14,8 @@
 class DraggableButton : public juce::TextButton
 {
 public:
+    DraggableButton();
+
     void mouseDrag (const juce::MouseEvent&) override;
 
     int slotIndex = 0;
