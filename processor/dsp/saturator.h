@@ -79,15 +79,11 @@ inline double saturator::processSample(double x)
 {
     const double boosted = preFilter.shelf(x) * preGain;
 
-    double positiveInput = 0.0;
-    double negativeInput = 0.0;
-    if (boosted > 0.0)
-        positiveInput = boosted * posPreGain;
-    else
-        negativeInput = boosted * negPreGain;
-
-    const double shaped = positiveCurve(*this, positiveInput) * posPostGain
-                        + negativeCurve(*this, negativeInput) * negPostGain;
+    // The half-wave not in use gets the input 0, which every curve maps to
+    // exactly +0, so only the half in use is shaped; adding +0 gives the
+    // sum of both halves to the bit, the sign of a zero included.
+    const double shaped = boosted > 0.0 ? positiveCurve(*this, boosted * posPreGain) * posPostGain + 0.0
+                                        : negativeCurve(*this, boosted * negPreGain) * negPostGain + 0.0;
 
     const double blocked = dcCoefficient * dcOutput + (shaped - dcInput);
     dcInput = shaped;
