@@ -15,14 +15,16 @@ public:
     {
         feedback = feedbackPercent / 100.0;
         mix = mixPercent / 100.0;
+        samplesPerMs = sampleRate / 1000.0;
         updateTime();
     }
 
-    // The read position alone, for a time that moves while feedback and mix stay.
+    // The read position alone, for a time that moves while the rate,
+    // feedback and mix stay as updateParameters left them.
     void updateTime()
     {
         // The buffer holds bufferLength samples, so longer delays are limited to it.
-        delaySamples = std::clamp(sampleRate / 1000.0 * timeMs, 0.0, static_cast<double>(bufferLength));
+        delaySamples = std::clamp(samplesPerMs * timeMs, 0.0, static_cast<double>(bufferLength));
         readIndex = writeIndex - static_cast<int>(delaySamples);
         if (readIndex < 0)
             readIndex += bufferLength;
@@ -58,6 +60,7 @@ public:
     void clear();
 
 private:
+    double samplesPerMs = 0.0;
     double delaySamples = 0.0;
     double feedback = 0.0;
     double mix = 0.0;
