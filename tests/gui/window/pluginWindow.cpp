@@ -144,13 +144,25 @@ void pluginWindow::pump (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
+// The plug-in reads its X events when its connection's socket has data.
+// Events that Xlib took off the socket during a round trip wait in Xlib's
+// queue until the next event arrives (seen: a mouse-up handled only at the
+// next move, seconds later). A one-pixel move there and back every 400 ms
+// of waiting brings such events through.
 bool pluginWindow::waitUntil (const std::function<bool()>& done, int timeoutMilliseconds)
 {
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMilliseconds;
+    const auto start = juce::Time::getMillisecondCounter();
+    auto nextNudge = start + 400;
     while (! done())
     {
-        if (juce::Time::getMillisecondCounter() > end)
+        const auto now = juce::Time::getMillisecondCounter();
+        if (now > start + (juce::uint32) timeoutMilliseconds)
             return false;
+        if (now > nextNudge)
+        {
+            runTool ({ "xdotool", "mousemove_relative", "--", "1", "0", "mousemove_relative", "--", "-1", "0" });
+            nextNudge = now + 400;
+        }
         pump (20);
     }
     return true;
