@@ -9,7 +9,6 @@
 #include "LoudnessMeter.h"
 #include "hostState.h"
 #include "pluginLoader.h"
-#include "vorlParameters.h"
 
 #include <cmath>
 #include <iostream>
@@ -135,31 +134,6 @@ bool readSound (const juce::File& file, juce::AudioBuffer<float>& sound, double&
     return true;
 }
 
-// A host state holding one preset element of a bank file.
-juce::MemoryBlock stateFromPreset (const juce::XmlElement& preset, int slot)
-{
-    juce::XmlElement state ("PARAMETER");
-
-    for (const auto& p : vorlParameters)
-    {
-        const float normalised = (float) preset.getDoubleAttribute (p.id, (p.defaultValue - p.minimum) / (p.maximum - p.minimum));
-        auto* param = state.createNewChildElement ("PARAM");
-        param->setAttribute ("id", p.id);
-        param->setAttribute ("value", p.minimum + normalised * (p.maximum - p.minimum));
-    }
-
-    for (auto* key : { "presetcount", "eqpreset", "distpreset", "choruspreset", "verbpreset" })
-        state.setAttribute (key, slot);
-
-    for (auto* key : { "DP", "DN", "PBPM", "DBPM", "PBPMDisplay", "DBPMDisplay", "lfo1bpm", "lfo2bpm", "lfo3bpm", "vintage" })
-        if (preset.hasAttribute (key))
-            state.setAttribute (key, preset.getStringAttribute (key));
-
-    juce::MemoryBlock block;
-    juce::AudioProcessor::copyXmlToBinary (state, block);
-    return block;
-}
-
 const juce::XmlElement* findPreset (const juce::XmlElement& bank, const juce::String& wanted, int& slot)
 {
     for (int i = 0; i < 76; ++i)
@@ -247,7 +221,7 @@ int render (const options& o)
         return 1;
     }
 
-    const auto state = hostState::wrapForVst3Host (stateFromPreset (*preset, slot));
+    const auto state = hostState::wrapForVst3Host (hostState::presetState (*preset, slot));
     plugin->setStateInformation (state.getData(), (int) state.getSize());
     plugin->setPlayConfigDetails (2, 2, sampleRate, blockSize);
     plugin->prepareToPlay (sampleRate, blockSize);

@@ -1,7 +1,33 @@
 #include "hostState.h"
 
+#include "vorlParameters.h"
+
 namespace hostState
 {
+juce::MemoryBlock presetState (const juce::XmlElement& preset, int slot)
+{
+    juce::XmlElement state ("PARAMETER");
+
+    for (const auto& p : vorlParameters)
+    {
+        const float normalised = (float) preset.getDoubleAttribute (p.id, (p.defaultValue - p.minimum) / (p.maximum - p.minimum));
+        auto* param = state.createNewChildElement ("PARAM");
+        param->setAttribute ("id", p.id);
+        param->setAttribute ("value", p.minimum + normalised * (p.maximum - p.minimum));
+    }
+
+    for (auto* key : { "presetcount", "eqpreset", "distpreset", "choruspreset", "verbpreset" })
+        state.setAttribute (key, slot);
+
+    for (auto* key : { "DP", "DN", "PBPM", "DBPM", "PBPMDisplay", "DBPMDisplay", "lfo1bpm", "lfo2bpm", "lfo3bpm", "vintage" })
+        if (preset.hasAttribute (key))
+            state.setAttribute (key, preset.getStringAttribute (key));
+
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (state, block);
+    return block;
+}
+
 juce::MemoryBlock wrapForVst3Host (const juce::MemoryBlock& pluginState)
 {
     juce::XmlElement head ("VST3PluginState");
