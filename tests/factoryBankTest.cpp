@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BinaryData.h"
+#include "LoudnessMeter.h"
+#include "LoudnessProgrammes.h"
 #include "TestSignals.h"
 #include "VorlAudioProcessor.h"
 
@@ -12,7 +14,6 @@ namespace
 constexpr int numSlots = 76;
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
-constexpr double inputRms = 0.12589254117941673; // -18 dBFS
 
 const juce::StringArray slotNames = [] {
     juce::StringArray names { "DEFAULT" };
@@ -74,54 +75,6 @@ bool isWholeNumberIn (const juce::String& text, int count)
 float realValue (const juce::RangedAudioParameter& param, const juce::XmlElement& preset)
 {
     return param.convertFrom0to1 ((float) preset.getDoubleAttribute (param.paramID));
-}
-
-struct loudness
-{
-    double gainDb, firstSecondDb, lastSecondDb;
-    bool finite;
-};
-
-// Pink noise at -18 dBFS RMS through the processor as it stands: one second
-// to let reverb and delay tails build up, then three measured seconds.
-loudness measureLoudness (VorlAudioProcessor& p)
-{
-    const int settle = (int) sampleRate, measured = 3 * (int) sampleRate, total = settle + measured;
-    const auto inL = testSignals::pinkNoise (total, inputRms, 11);
-    const auto inR = testSignals::pinkNoise (total, inputRms, 12);
-
-    // Preparing hands any impulse response still being loaded to the
-    // convolutions before the first block, so the vintage style is heard
-    // from the first sample on.
-    p.setRateAndBufferSizeDetails (sampleRate, blockSize);
-    p.prepareToPlay (sampleRate, blockSize);
-
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-    std::vector<float> out ((size_t) total * 2);
-
-    for (int start = 0; start < total; start += blockSize)
-    {
-        const int n = std::min (blockSize, total - start);
-        buffer.setSize (2, n, false, false, true);
-        buffer.copyFrom (0, 0, inL.data() + start, n);
-        buffer.copyFrom (1, 0, inR.data() + start, n);
-        p.processBlock (buffer, midi);
-        for (int i = 0; i < n; ++i)
-        {
-            out[(size_t) (start + i) * 2] = buffer.getSample (0, i);
-            out[(size_t) (start + i) * 2 + 1] = buffer.getSample (1, i);
-        }
-    }
-
-    const auto db = [&out] (int from, int to)
-    {
-        const std::vector<float> part (out.begin() + from * 2, out.begin() + to * 2);
-        return testSignals::toDb (testSignals::rms (part) / inputRms);
-    };
-    const int second = (int) sampleRate;
-    return { db (settle, total), db (settle, settle + second), db (total - second, total),
-             testSignals::allFinite (out) };
 }
 }
 
@@ -314,20 +267,50 @@ class FactoryPresetLoudness : public testing::TestWithParam<int>
 {
 };
 
-TEST_P (FactoryPresetLoudness, staysNearTheInputLevel)
+// Each factory preset, loaded as the bank pages load it, keeps the integrated
+// loudness of pink noise and of every song within 2 dB once its reverb and
+// delay tails have built up, and its tails do not run away.
+TEST_P (FactoryPresetLoudness, staysWithinTwoDecibelsOfTheInputsLoudness)
 {
     const int slot = GetParam();
-    VorlAudioProcessor p;
-    // Other tests in this process may have saved into the bank file.
-    p.userPresets = *embeddedBank();
-    p.loadPreset (slot);
-    ASSERT_EQ (p.presetIndex.load(), slot);
+    constexpr double seconds = 20.0, settleSeconds = 3.0;
+    auto programmes = loudnessProgrammes::songs (sampleRate, seconds);
+    programmes.insert (programmes.begin(), loudnessProgrammes::pinkNoise (sampleRate, seconds));
 
-    const auto l = measureLoudness (p);
+    for (const auto& programme : programmes)
+    {
+        ASSERT_FALSE (programme.channels.empty()) << "cannot decode " << programme.name << " (tools/install-deps.sh installs it)";
 
-    EXPECT_TRUE (l.finite);
-    EXPECT_LE (std::abs (l.gainDb), 6.0) << slotNames[slot];
-    EXPECT_LE (l.lastSecondDb, l.firstSecondDb + 3.0) << slotNames[slot];
+        VorlAudioProcessor p;
+        p.setRateAndBufferSizeDetails (sampleRate, blockSize);
+        p.prepareToPlay (sampleRate, blockSize);
+        // Other tests in this process may have saved into the bank file.
+        p.userPresets = *embeddedBank();
+        p.loadPreset (slot);
+        ASSERT_EQ (p.presetIndex.load(), slot);
+
+        const auto out = loudnessProgrammes::process (p, programme, blockSize);
+        ASSERT_TRUE (testSignals::allFinite (out[0]) && testSignals::allFinite (out[1])) << programme.name;
+
+        const double change = loudnessProgrammes::loudnessChange (programme.channels, out, sampleRate, settleSeconds);
+        RecordProperty ("loudnessChange " + programme.name, juce::String (change, 2).toStdString());
+        EXPECT_LE (std::abs (change), 2.0) << slotNames[slot] << " on " << programme.name;
+
+        // From the four seconds after the tails built up to the last four, the
+        // output grows no more than 3 dB beyond what the input does.
+        const auto window = [] (const std::vector<std::vector<float>>& channels, double from)
+        {
+            const auto start = (size_t) (from * sampleRate);
+            const float* pointers[] = { channels[0].data() + start, channels[1].data() + start };
+            return loudnessMeter::integrated (pointers, 2, (int) (4.0 * sampleRate), sampleRate);
+        };
+        const auto growth = [&window] (const std::vector<std::vector<float>>& channels)
+        {
+            return window (channels, seconds - 4.0) - window (channels, settleSeconds);
+        };
+        EXPECT_LE (growth (out), growth (programme.channels) + 3.0)
+            << slotNames[slot] << " on " << programme.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (FactorySlots, FactoryPresetLoudness, testing::ValuesIn (factorySlots()),

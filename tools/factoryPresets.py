@@ -15,6 +15,14 @@ Extra keys:
                0 quadratic, 1 hard, 2 soft, 3 tube, 4 erf, 5 tanh,
                6 Langevin, 7 knee
   "vintage"    vintage style 0..7 (0 off)
+Levels: every preset keeps the integrated loudness (BS.1770) of pink noise
+and of mastered music within 2 dB of its input, so that comparing it with the
+dry sound is fair. The saturator's output gains (DPPOSTID, DNPOSTID) set most
+presets' level; a preset without the saturator that loses level in its chorus
+mix takes it back with a broad EQ bell. Music carries most of its loudness
+below 300 Hz and pink noise above 2 kHz, so a steep low cut or a big high lift
+moves the two apart: the presets keep those within reach of both.
+
 A division text in place of a number for delayTimeID, SizeID or CLFO1ID..
 CLFO3ID turns that control's tempo sync on (PBPM, DBPM, lfo1bpm..lfo3bpm) and
 sets its knob to the middle of the knob range that picks the division; the
@@ -31,7 +39,7 @@ PAGE_ONE = [
         "eqOverallID": 100, "EQHPFID": 30, "EQLFCID": 80, "EQLQID": 0.7, "EQLGID": 2,
         "EQ1FCID": 250, "EQ1QID": 1.0, "EQ1GID": -2, "EQ2FCID": 3000, "EQ2QID": 0.8, "EQ2GID": 3,
         "EQHFCID": 10000, "EQHQID": 0.7, "EQHGID": 2,
-        "distOverallID": 60, "DP": 5, "DN": 5, "DPREGAINID": 6, "DPPOSTID": -4, "DNPOSTID": -4,
+        "distOverallID": 60, "DP": 5, "DN": 5, "DPREGAINID": 6, "DPPOSTID": -5.5, "DNPOSTID": -5.5,
         "verbOverallID": 8, "VSIZEID": 20, "VDECAYID": 25,
         "SpeedID": 20, "HighShelfID": 12000,
     }),
@@ -45,32 +53,33 @@ PAGE_ONE = [
         "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 6, "DNPOSTID": 6,
     }),
     ("CALIBUR", "a blade's edge: hard-clipped upper mids and a cutting presence peak", {
-        "eqOverallID": 100, "EQHPFID": 120, "EQ2FCID": 2500, "EQ2QID": 1.5, "EQ2GID": 6,
+        "eqOverallID": 100, "EQHPFID": 80, "EQ2FCID": 2500, "EQ2QID": 1.5, "EQ2GID": 5,
         "EQLPFID": 12000,
-        "distOverallID": 70, "DP": 1, "DN": 1, "DPREGAINID": 14, "DPPOSTID": -12, "DNPOSTID": -12,
+        "distOverallID": 70, "DP": 1, "DN": 1, "DPREGAINID": 10, "DPPOSTID": -8, "DNPOSTID": -8,
         "verbOverallID": 10, "VSIZEID": 20, "VDECAYID": 30, "VDAMPID": 20,
     }),
     ("CLAY", "soft and malleable: tube-rounded lows, rolled-off top, short warm room", {
-        "eqOverallID": 100, "EQLFCID": 200, "EQLQID": 0.7, "EQLGID": 3, "EQ3FCID": 3000,
-        "EQ3GID": -3, "EQLPFID": 5000,
-        "distOverallID": 80, "DP": 3, "DN": 3, "DTUBEQID": 2, "DCHARID": 3, "DPPOSTID": 8,
-        "DNPOSTID": 8,
+        "eqOverallID": 100, "EQLFCID": 200, "EQLQID": 0.7, "EQLGID": 1.5, "EQ3FCID": 3000,
+        "EQ3GID": -1.5, "EQLPFID": 8000,
+        "distOverallID": 80, "DP": 3, "DN": 3, "DTUBEQID": 2, "DCHARID": 3, "DPPOSTID": 7,
+        "DNPOSTID": 7,
         "verbOverallID": 15, "VSIZEID": 25, "VDECAYID": 30, "VDAMPID": 80,
         "vintage": 5,
     }),
     ("DIAMOND", "crystalline top: an air lift that glints with the Speed LFO, bright reflections", {
-        "eqOverallID": 100, "EQHPFID": 60, "EQHFCID": 8000, "EQHQID": 0.7, "EQHGID": 4,
+        "eqOverallID": 100, "EQHPFID": 30, "EQHFCID": 8000, "EQHQID": 0.7, "EQHGID": 2.5,
         "EQ3FCID": 12000, "EQ3QID": 2, "EQ3GID": 3,
         "SizeID": 0.3, "HighShelfID": 7000, "SpeedID": 35,
         "chorusOverallID": 15, "CDelayID": 4, "CLFO1ID": 1.5, "CW1ID": 2, "CSTEREOID": 0.8,
         "verbOverallID": 18, "VSIZEID": 45, "VDAMPID": 10, "VEARLYMIXID": 30, "VBANDPASSID": 100,
+        "EQ1FCID": 1000, "EQ1QID": 0.1, "EQ1GID": 1,
     }),
     ("VORL", "the signature: three-LFO swirl, the moving shelf in tempo, a lush plate", {
         "chorusOverallID": 40, "CDelayID": 8, "CLFO1ID": 0.4, "CLFO2ID": 1.3, "CW2ID": 2,
         "CLFO3ID": "1/2", "CSTEREOID": 0.6,
         "SizeID": "Whole", "HighShelfID": 4000, "SpeedID": 40,
         "verbOverallID": 25, "VSIZEID": 65, "VDECAYID": 60,
-        "distOverallID": 30, "DP": 5, "DN": 5, "DPREGAINID": 4, "DPPOSTID": 2, "DNPOSTID": 2,
+        "distOverallID": 30, "DP": 5, "DN": 5, "DPREGAINID": 4, "DPPOSTID": 5.5, "DNPOSTID": 5.5,
         "vintage": 1,
     }),
     ("DROP", "dub drop: dark dotted-eighth echoes falling into a filtered space", {
@@ -80,15 +89,15 @@ PAGE_ONE = [
         "verbOverallID": 20, "VDAMPID": 80, "VBANDPASSID": 30, "VSIZEID": 60,
     }),
     ("EXILE", "banished far off: thin, inverted-feedback triplet echoes in a distant hall", {
-        "eqOverallID": 100, "EQHPFID": 200, "EQLPFID": 7000, "EQ1FCID": 1200, "EQ1QID": 0.5, "EQ1GID": 4,
+        "eqOverallID": 100, "EQHPFID": 120, "EQLPFID": 7000, "EQ1FCID": 1200, "EQ1QID": 0.5, "EQ1GID": 4,
         "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 6, "DNPOSTID": 6,
         "delayTimeID": "1/4 TRIPLET", "delayFeedbackID": -55, "delayOverallID": 40,
         "verbOverallID": 30, "VPREID": 30, "VSIZEID": 80, "VDECAYID": 65,
         "TheSauceID": 85,
     }),
     ("FROST", "crisp and cold: thin bright highs, glassy short reverb full of reflections", {
-        "eqOverallID": 100, "EQHPFID": 120, "EQLFCID": 250, "EQLQID": 0.7, "EQLGID": -3,
-        "EQHFCID": 6000, "EQHQID": 0.7, "EQHGID": 5,
+        "eqOverallID": 100, "EQHPFID": 60, "EQLFCID": 250, "EQLQID": 0.7, "EQLGID": -2,
+        "EQHFCID": 6000, "EQHQID": 0.7, "EQHGID": 3,
         "distOverallID": 100, "DP": 1, "DN": 1, "DPPOSTID": 4, "DNPOSTID": 4,
         "verbOverallID": 30, "VSIZEID": 35, "VDECAYID": 40, "VDAMPID": 0, "VEARLYMIXID": 25,
         "VBANDPASSID": 100,
@@ -99,11 +108,11 @@ PAGE_ONE = [
         "VEARLYMIXID": 100, "VBANDPASSID": 60,
         "SizeID": 0.1, "HighShelfID": 3000, "SpeedID": 30,
         "eqOverallID": 100, "EQHPFID": 100,
-        "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 4, "DNPOSTID": 4,
+        "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": -0.6, "DNPOSTID": -0.6,
         "chorusOverallID": 20, "CDelayID": 20, "CLFO1ID": 0.1, "CLFO2ID": 0.15,
     }),
     ("ICE", "hard and slippery: erf-smoothed bright edge over a tight, cold room", {
-        "distOverallID": 50, "DP": 4, "DN": 4, "DPREGAINID": 10, "DPPOSTID": -4, "DNPOSTID": -4,
+        "distOverallID": 50, "DP": 4, "DN": 4, "DPREGAINID": 10, "DPPOSTID": -3, "DNPOSTID": -3,
         "eqOverallID": 100, "EQ3FCID": 5000, "EQ3QID": 2, "EQ3GID": 4, "EQHPFID": 90,
         "verbOverallID": 25, "VSIZEID": 15, "VDECAYID": 35, "VDAMPID": 0, "VBANDPASSID": 90,
         "chorusOverallID": 20, "CDelayID": 1, "CSTEREOID": 1.2, "CLFO1ID": 0.8,
@@ -112,12 +121,12 @@ PAGE_ONE = [
         "delayTimeID": "1/4", "delayFeedbackID": 85, "delayOverallID": 25,
         "verbOverallID": 50, "VSIZEID": 100, "VDECAYID": 100, "VPREID": 20, "VDAMPID": 40,
         "chorusOverallID": 15, "CDelayID": 15, "CLFO1ID": 0.2,
-        "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 6, "DNPOSTID": 6,
+        "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 4.5, "DNPOSTID": 4.5,
     }),
-    ("LO-FI", "worn cassette: the cassette style, telephone band, crunch and wow", {
+    ("LO-FI", "worn cassette: the cassette style, a dull narrow band, crunch and wow", {
         "vintage": 3,
-        "eqOverallID": 100, "EQHPFID": 300, "EQLPFID": 3500, "EQ1FCID": 1000, "EQ1GID": 4,
-        "distOverallID": 60, "DP": 0, "DN": 0, "DPREGAINID": 6, "DPPOSTID": -6, "DNPOSTID": -6,
+        "eqOverallID": 100, "EQHPFID": 60, "EQLPFID": 5000, "EQ1FCID": 1000, "EQ1GID": 2,
+        "distOverallID": 60, "DP": 0, "DN": 0, "DPREGAINID": 3, "DPPOSTID": -2.5, "DNPOSTID": -2.5,
         "DPOSTCUTOFFID": 4500,
         "chorusOverallID": 50, "CDelayID": 4, "CDepthID": 60, "CLFO1ID": 0.6, "CLFO2ID": 5,
         "CW2ID": 2, "CLFO3ID": 0.3,
@@ -127,7 +136,7 @@ PAGE_ONE = [
         "CLFO3ID": 7, "CW3ID": 1, "CSTEREOID": 1.2, "CTYPEID": 1, "CFCID": 2000,
         "SizeID": 5, "HighShelfID": 9000, "SpeedID": 40,
         "verbOverallID": 30, "VSIZEID": 70, "VDECAYID": 70, "VDAMPID": 20,
-        "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 5, "DNPOSTID": 5,
+        "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 6.5, "DNPOSTID": 6.5,
     }),
     ("OPEN UP", "lifts the veil: scooped mud, wide air, gentle stereo spread", {
         "eqOverallID": 100, "EQ1FCID": 350, "EQ1GID": -3, "EQHFCID": 9000, "EQHQID": 0.7,
@@ -149,9 +158,10 @@ PAGE_ONE = [
     }),
     ("SPICE", "hot and zesty: tube-driven mids with a quick chorus shimmer", {
         "distOverallID": 70, "DP": 3, "DN": 2, "DTUBEQID": 3, "DCHARID": 4, "DPREGAINID": 6,
-        "DPPOSTID": 6,
+        "DPPOSTID": 2,
         "eqOverallID": 100, "EQ2FCID": 1500, "EQ2GID": 3,
         "chorusOverallID": 25, "CDelayID": 5, "CDepthID": 30, "CLFO1ID": 4,
+        "DNPOSTID": -3,
     }),
     ("STARLIGHT", "twinkling night sky: sixteenth echoes through a bright wide plate, a racing shelf", {
         "delayTimeID": "1/16", "delayFeedbackID": 45, "delayOverallID": 20,
@@ -163,21 +173,21 @@ PAGE_ONE = [
     ("SUPRA", "larger than life: thick low shelf, erf-saturated mids, wide chorus, short slap", {
         "eqOverallID": 100, "EQLFCID": 90, "EQLQID": 0.7, "EQLGID": 4, "EQ2FCID": 2000,
         "EQ2GID": 2,
-        "distOverallID": 50, "DP": 4, "DN": 4, "DPREGAINID": 8, "DPPOSTID": -6, "DNPOSTID": -6,
+        "distOverallID": 50, "DP": 4, "DN": 4, "DPREGAINID": 8, "DPPOSTID": -2.5, "DNPOSTID": -2.5,
         "chorusOverallID": 30, "CDelayID": 10, "CSTEREOID": 1.0, "CLFO1ID": 0.5,
         "delayTimeID": 90, "delayFeedbackID": 10, "delayOverallID": 15,
         "vintage": 4,
     }),
     ("TORN", "ripped apart: brutal clipping against a rectifying tube half, a jagged notch", {
-        "distOverallID": 100, "DP": 1, "DN": 3, "DPREGAINID": 24, "DTUBEQID": 5, "DCHARID": 8,
-        "DPPOSTID": -14, "DNPOSTID": -8, "DPOSTCUTOFFID": 9000,
+        "distOverallID": 100, "DP": 1, "DN": 3, "DPREGAINID": 11, "DTUBEQID": 5, "DCHARID": 8,
+        "DPPOSTID": -6, "DNPOSTID": 0, "DPOSTCUTOFFID": 9000,
         "eqOverallID": 100, "EQHPFID": 80, "EQ1FCID": 800, "EQ1QID": 3, "EQ1GID": -8,
     }),
     ("TUNDRA", "vast and barren: a thin signal in a huge dark space, wind in the slow shelf", {
-        "eqOverallID": 100, "EQHPFID": 250, "EQLPFID": 9000,
+        "eqOverallID": 100, "EQHPFID": 150, "EQLPFID": 9000,
         "verbOverallID": 55, "VSIZEID": 100, "VDECAYID": 85, "VDAMPID": 75, "VBANDPASSID": 40,
         "VPREID": 40,
-        "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 6, "DNPOSTID": 6,
+        "distOverallID": 100, "DP": 5, "DN": 5, "DPPOSTID": 5, "DNPOSTID": 5,
         "SizeID": 0.15, "HighShelfID": 3500, "SpeedID": 35,
     }),
     ("TURN AROUND", "spins the image: chorus wet path swapped, LFOs and shelf turning in tempo", {
@@ -185,12 +195,13 @@ PAGE_ONE = [
         "CLFO2ID": "Whole", "CW2ID": 2, "CLFO3ID": "1/2",
         "SizeID": "Whole", "HighShelfID": 3000, "SpeedID": 50,
         "verbOverallID": 15,
+        "eqOverallID": 100, "EQ1FCID": 300, "EQ1QID": 0.1, "EQ1GID": 3,
     }),
     ("808", "boom: deep sub shelf, tube thickness, soft-clipped punch, dark top", {
-        "eqOverallID": 100, "EQLFCID": 60, "EQLQID": 0.8, "EQLGID": 9, "EQLPFID": 6000,
+        "eqOverallID": 100, "EQLFCID": 60, "EQLQID": 0.8, "EQLGID": 9, "EQLPFID": 8000,
         "EQ1FCID": 400, "EQ1GID": -3,
-        "distOverallID": 60, "DP": 2, "DN": 3, "DTUBEQID": 1, "DCHARID": 2, "DPPOSTID": -4,
-        "DNPOSTID": 4,
+        "distOverallID": 60, "DP": 2, "DN": 3, "DTUBEQID": 1, "DCHARID": 2, "DPPOSTID": -2.3,
+        "DNPOSTID": 5.7,
     }),
 ]
 
@@ -212,8 +223,8 @@ PAGE_TWO = [
         "verbOverallID": 12, "VSIZEID": 30, "VDECAYID": 35, "VDAMPID": 70,
     }),
     ("BROKEN", "something snapped: knee-crushed band, stuttering 1/32 echoes, warbling pitch", {
-        "distOverallID": 90, "DP": 7, "DN": 1, "DPREGAINID": 20, "DPPOSTID": 3, "DNPOSTID": -13,
-        "eqOverallID": 100, "EQHPFID": 400, "EQLPFID": 4000,
+        "distOverallID": 90, "DP": 7, "DN": 1, "DPREGAINID": 6, "DPPOSTID": 7, "DNPOSTID": -9,
+        "eqOverallID": 100, "EQHPFID": 80, "EQLPFID": 5000,
         "delayTimeID": "1/32", "delayFeedbackID": 70, "delayOverallID": 40,
         "chorusOverallID": 40, "CDelayID": 3, "CLFO1ID": 12, "CW1ID": 1,
     }),
@@ -225,17 +236,16 @@ PAGE_TWO = [
         "DPOSTCUTOFFID": 5000,
     }),
     ("LEAD", "solo lead: driven mids, dotted-eighth delay, a medium plate behind", {
-        "distOverallID": 80, "DP": 0, "DN": 0, "DPREGAINID": 14, "DPPOSTID": -12,
-        "DNPOSTID": -12,
+        "distOverallID": 80, "DP": 0, "DN": 0, "DPREGAINID": 7, "DPPOSTID": -7,
+        "DNPOSTID": -7,
         "eqOverallID": 100, "EQHPFID": 100, "EQ2FCID": 1200, "EQ2GID": 4, "EQLPFID": 9000,
         "delayTimeID": "1/8 DOTTED", "delayFeedbackID": 35, "delayOverallID": 25,
         "verbOverallID": 20, "VSIZEID": 55,
     }),
     ("DANCE THE NIGHT", "club pump: eighth-note shelf pulse, quarter echoes, punchy lows", {
-        "SizeID": "1/8", "HighShelfID": 2500, "SpeedID": 70,
+        "SizeID": "1/8", "HighShelfID": 5000, "SpeedID": 70,
         "delayTimeID": "1/4", "delayFeedbackID": 30, "delayOverallID": 20,
-        "eqOverallID": 100, "EQLFCID": 80, "EQLQID": 0.7, "EQLGID": 4, "EQ2FCID": 3000,
-        "EQ2GID": 2,
+        "eqOverallID": 100, "EQLFCID": 80, "EQLQID": 0.7, "EQLGID": 4,
         "chorusOverallID": 20, "CDelayID": 6, "CLFO1ID": "1/4",
     }),
     ("CONFUSED", "which way is up: clashing LFO waves, inverted echoes, a rotated image", {
@@ -246,11 +256,11 @@ PAGE_TWO = [
         "eqOverallID": 100, "EQ1FCID": 150, "EQ1QID": 0.7, "EQ1GID": 4,
         "distOverallID": 100, "DP": 1, "DN": 1, "DPPOSTID": 2, "DNPOSTID": 2,
     }),
-    ("TOO BRIGHT", "deliberately over the top: a huge high lift, harsh presence, bright clip", {
-        "eqOverallID": 100, "EQHFCID": 5000, "EQHQID": 0.7, "EQHGID": 10, "EQ2FCID": 3500,
-        "EQ2GID": 6, "EQHPFID": 200,
-        "distOverallID": 40, "DP": 1, "DN": 1, "DPREGAINID": 6, "DPPOSTID": -10, "DNPOSTID": -10,
-        "HighShelfID": 8000, "SpeedID": 50,
+    ("TOO BRIGHT", "deliberately over the top: a big high lift, harsh presence, bright clip", {
+        "eqOverallID": 100, "EQHFCID": 5000, "EQHQID": 0.7, "EQHGID": 3.5, "EQ2FCID": 3500,
+        "EQ2GID": 4, "EQHPFID": 60,
+        "distOverallID": 40, "DP": 1, "DN": 1, "DPREGAINID": 6, "DPPOSTID": -11, "DNPOSTID": -11,
+        "HighShelfID": 8000, "SpeedID": 20,
     }),
     ("THE GOOD STUFF", "finished-record polish: tape style, tanh glue, balanced EQ, a touch of plate", {
         "vintage": 5,
@@ -258,24 +268,25 @@ PAGE_TWO = [
         "eqOverallID": 100, "EQLFCID": 100, "EQLQID": 0.7, "EQLGID": 1.5, "EQ1FCID": 250,
         "EQ1GID": -1.5, "EQHFCID": 10000, "EQHQID": 0.7, "EQHGID": 2.5,
         "verbOverallID": 10, "VSIZEID": 30, "VDECAYID": 35,
+        "DPPOSTID": -2, "DNPOSTID": -2,
     }),
-    ("THE OTHER ROOM", "through the wall: heavy low-pass, boomy low mids, a muffled room", {
-        "eqOverallID": 100, "EQLPFID": 500, "EQ1FCID": 150, "EQ1GID": 6,
-        "distOverallID": 100, "DP": 2, "DN": 2, "DPPOSTID": 3, "DNPOSTID": 3, "EQHPFID": 40,
+    ("THE OTHER ROOM", "through the wall: a closed top, boomy low mids, a muffled room", {
+        "eqOverallID": 100, "EQLPFID": 2000, "EQ1FCID": 150, "EQ1GID": 2,
+        "distOverallID": 100, "DP": 2, "DN": 2, "DPPOSTID": 4.5, "DNPOSTID": 4.5, "EQHPFID": 40,
         "verbOverallID": 35, "VSIZEID": 30, "VDECAYID": 45, "VDAMPID": 90, "VBANDPASSID": 15,
         "VEARLYMIXID": 40,
     }),
     ("GENERATOR", "power-plant hum: buzzing rectified drive, saw-driven chorus, whirring shelf", {
         "distOverallID": 70, "DP": 3, "DN": 1, "DTUBEQID": 4, "DCHARID": 8, "DPREGAINID": 10,
-        "DPPOSTID": 0, "DNPOSTID": -14,
+        "DPPOSTID": -2.8, "DNPOSTID": -16.8,
         "chorusOverallID": 40, "CDelayID": 3, "CDepthID": 40, "CLFO1ID": 20, "CW1ID": 1,
         "CLFO2ID": 20, "CW2ID": 1, "CLFO3ID": 10,
-        "SizeID": 12, "HighShelfID": 1500, "SpeedID": 60,
+        "SizeID": 12, "HighShelfID": 4000, "SpeedID": 55,
     }),
     ("VINTAGE WARMTH", "old tube preamp in a wooden room: style 4, tube drive, softened highs", {
         "vintage": 4,
-        "distOverallID": 50, "DP": 3, "DN": 3, "DTUBEQID": 2, "DCHARID": 2.5, "DPPOSTID": 7,
-        "DNPOSTID": 7,
+        "distOverallID": 50, "DP": 3, "DN": 3, "DTUBEQID": 2, "DCHARID": 2.5, "DPPOSTID": 4.5,
+        "DNPOSTID": 4.5,
         "eqOverallID": 100, "EQHFCID": 9000, "EQHQID": 0.7, "EQHGID": -3, "EQLFCID": 120,
         "EQLQID": 0.7, "EQLGID": 2,
     }),
@@ -286,16 +297,17 @@ PAGE_TWO = [
         "chorusOverallID": 20, "CDelayID": 7, "CLFO1ID": 0.3, "CSTEREOID": 0.3,
     }),
     ("WARNING", "alarm bells: a piercing resonant peak, a siren shelf, aggressive clipping", {
-        "eqOverallID": 100, "EQ2FCID": 1800, "EQ2QID": 4, "EQ2GID": 12, "EQHPFID": 300,
-        "distOverallID": 80, "DP": 1, "DN": 1, "DPREGAINID": 10, "DPPOSTID": -13, "DNPOSTID": -13,
-        "SizeID": 6, "HighShelfID": 1800, "SpeedID": 80,
+        "eqOverallID": 100, "EQ2FCID": 1800, "EQ2QID": 4, "EQ2GID": 6, "EQHPFID": 40,
+        "distOverallID": 80, "DP": 1, "DN": 1, "DPREGAINID": 10, "DPPOSTID": -11.5, "DNPOSTID": -11.5,
+        "SizeID": 6, "HighShelfID": 1800, "SpeedID": 25,
     }),
     ("LO-FI 2", "crunchy sampler: the amp-and-booth style, low post cutoff, shaky pitch", {
         "vintage": 6,
         "distOverallID": 70, "DP": 0, "DN": 2, "DPREGAINID": 4, "DPOSTCUTOFFID": 6000,
-        "DPPOSTID": -6,
+        "DPPOSTID": -3.5,
         "eqOverallID": 100, "EQHPFID": 150, "EQLPFID": 6000,
         "chorusOverallID": 40, "CDelayID": 6, "CDepthID": 40, "CLFO1ID": 1.5, "CLFO2ID": 0.4,
+        "DNPOSTID": 1,
     }),
     ("SPECIFIC", "surgical: narrow cuts at the trouble spots and one precise presence bump", {
         "eqOverallID": 100, "EQHPFID": 35, "EQLPFID": 18000, "EQ1FCID": 250, "EQ1QID": 5,
@@ -307,8 +319,8 @@ PAGE_TWO = [
         "CLFO2ID": 9, "CW2ID": 2, "CLFO3ID": 11, "CW3ID": 2, "CSTEREOID": 0.8, "CTYPEID": 1,
         "CFCID": 1500,
         "SizeID": 9, "HighShelfID": 6000, "SpeedID": 25,
-        "eqOverallID": 100, "EQHPFID": 60,
-        "distOverallID": 100, "DP": 1, "DN": 1, "DPPOSTID": 3, "DNPOSTID": 3, "EQHFCID": 10000, "EQHQID": 0.7, "EQHGID": 2,
+        "eqOverallID": 100, "EQHPFID": 30,
+        "distOverallID": 100, "DP": 1, "DN": 1, "DPPOSTID": 3, "DNPOSTID": 3, "EQHFCID": 10000, "EQHQID": 0.7, "EQHGID": 1,
     }),
     ("MEMORIES", "faded recollection: broadcast tape, slow wow, dark half-note echoes, a hazy hall", {
         "vintage": 7,
@@ -333,28 +345,28 @@ PAGE_TWO = [
     }),
     ("OLD", "gramophone: tube-mic style into stone, a narrow horn band, tube grit, wobble", {
         "vintage": 2,
-        "eqOverallID": 100, "EQHPFID": 250, "EQLPFID": 5000, "EQ2FCID": 1500, "EQ2QID": 0.7, "EQ2GID": 6,
+        "eqOverallID": 100, "EQHPFID": 120, "EQLPFID": 5000, "EQ2FCID": 1500, "EQ2QID": 0.7, "EQ2GID": 4,
         "distOverallID": 50, "DP": 3, "DN": 0, "DTUBEQID": 2, "DCHARID": 5, "DPPOSTID": 6, "DPOSTCUTOFFID": 5500,
         "chorusOverallID": 40, "CDelayID": 2, "CDepthID": 30, "CLFO1ID": 0.5,
     }),
     ("DOTS", "dotted rhythm: crisp dotted-sixteenth repeats, a shelf pulsing on dotted eighths", {
         "delayTimeID": "1/16 DOTTED", "delayFeedbackID": 55, "delayOverallID": 40,
-        "SizeID": "1/8 DOTTED", "HighShelfID": 5000, "SpeedID": 40,
-        "eqOverallID": 100, "EQHPFID": 120,
-        "distOverallID": 100, "DP": 1, "DN": 1, "DPPOSTID": 3, "DNPOSTID": 3,
+        "SizeID": "1/8 DOTTED", "HighShelfID": 7000, "SpeedID": 40,
+        "eqOverallID": 100, "EQHPFID": 60,
+        "distOverallID": 100, "DP": 1, "DN": 1, "DPPOSTID": 1.5, "DNPOSTID": 1.5,
     }),
     ("NOT RIGHT", "uncanny: a detuned chorus fighting itself, an inverted wet path, triplet echo", {
         "chorusOverallID": 50, "CDelayID": 25, "CLFO1ID": 0.13, "CW1ID": 1, "CSTEREOID": 3.0,
         "delayTimeID": "1/8 TRIPLET", "delayFeedbackID": -30, "delayOverallID": 25,
-        "distOverallID": 40, "DP": 0, "DN": 7, "DNPOSTID": 6, "DPPOSTID": 2,
+        "distOverallID": 40, "DP": 0, "DN": 7, "DNPOSTID": 10, "DPPOSTID": 6,
     }),
     ("WILD", "everything at once: heavy drive, racing chorus and shelf, wild echoes, big verb", {
-        "distOverallID": 80, "DP": 0, "DN": 1, "DPREGAINID": 20, "DPPOSTID": -15,
-        "DNPOSTID": -11,
+        "distOverallID": 80, "DP": 0, "DN": 1, "DPREGAINID": 9, "DPPOSTID": -4.5,
+        "DNPOSTID": -0.5,
         "chorusOverallID": 50, "CDelayID": 5, "CLFO1ID": 15, "CW1ID": 1,
         "delayTimeID": "1/16", "delayFeedbackID": 75, "delayOverallID": 35,
         "verbOverallID": 40, "VSIZEID": 80, "VDECAYID": 80,
-        "SizeID": "1/16", "HighShelfID": 3000, "SpeedID": 60,
+        "SizeID": "1/16", "HighShelfID": 5000, "SpeedID": 50,
         "vintage": 1,
     }),
 ]
