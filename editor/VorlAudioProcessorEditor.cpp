@@ -35,6 +35,11 @@ std::array<VorlAudioProcessorEditor::knobRow, 11> VorlAudioProcessorEditor::knob
 
 VorlAudioProcessorEditor::VorlAudioProcessorEditor (VorlAudioProcessor& p)
     : juce::AudioProcessorEditor (p),
+      vintagePanel (p),
+      eqPanel (p),
+      saturationPanel (p),
+      chorusPanel (p),
+      reverbPanel (p),
       eqGrid (p),
       distGrid (p),
       chorusGrid (p),
@@ -204,11 +209,15 @@ VorlAudioProcessorEditor::VorlAudioProcessorEditor (VorlAudioProcessor& p)
     imageToggles();
 
     // The overlays, hidden; each lies above the ones before it.
-    for (juce::Component* overlay : std::initializer_list<juce::Component*> { &bankPanel, &eqGrid, &distGrid, &chorusGrid, &verbGrid })
+    for (juce::Component* overlay : std::initializer_list<juce::Component*> { &bankPanel, &eqGrid, &distGrid, &chorusGrid,
+                                                                              &verbGrid, &saturationPanel, &chorusPanel,
+                                                                              &reverbPanel, &eqPanel })
     {
         addChildComponent (overlay);
         overlay->setBounds (0, 0, 675, 675);
     }
+    addChildComponent (vintagePanel);
+    vintagePanel.setBounds (156, 340, 365, 200);
 
     uiSettings.load();
     processor.visualiserOn = uiSettings.visualiserSetting;

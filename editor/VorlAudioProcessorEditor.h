@@ -1,11 +1,16 @@
 #pragma once
 
+#include "Cmodule.h"
+#include "Dmodule.h"
+#include "Emodule.h"
 #include "VorlAudioProcessor.h"
+#include "Vmodule.h"
 #include "bankViewer.h"
 #include "buttonLooks.h"
 #include "knobLooks.h"
 #include "modulePresetGrid.h"
 #include "settingsFile.h"
+#include "vintageFire.h"
 
 #include <juce_opengl/juce_opengl.h>
 
@@ -57,7 +62,7 @@ private:
     };
     std::array<knobRow, 11> knobRows();
 
-    // modulePresetNameButtons, in this order.
+    // modulePresetNameButtons and panelButtons, in this order.
     enum moduleName { eqName, distName, chorusName, verbName };
 
     // The label writes of the timer.
@@ -97,6 +102,8 @@ private:
     static juce::Rectangle<int> visibleArea (const juce::Image&);
     std::array<visiblePart, 20> animationParts;
 
+    vintageFire vintagePanel;
+
     int liquidCounter = 0;
     std::atomic<int> liquidFrame { 0 };
     int bottleCounter = 0;
@@ -106,6 +113,11 @@ private:
 
     juce::Slider sauceKnob, eqOverallKnob, distOverallKnob, chorusOverallKnob, verbOverallKnob, delayTimeKnob,
         delayFeedbackKnob, delayOverallKnob, sizeKnob, highShelfKnob, speedKnob;
+
+    Emodule eqPanel;
+    Dmodule saturationPanel;
+    Cmodule chorusPanel;
+    Vmodule reverbPanel;
 
     preseteqMain eqGrid;
     presetdistMain distGrid;

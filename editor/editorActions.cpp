@@ -11,6 +11,7 @@ void VorlAudioProcessorEditor::buttonClicked (juce::Button* button)
     if (button == &presetManagerButton)
     {
         bankPanel.setVisible (true);
+        vintagePanel.setVisible (false);
         processor.refreshGui = true;
         bankPanel.showPage (processor.bankTab);
     }
@@ -38,6 +39,28 @@ void VorlAudioProcessorEditor::buttonClicked (juce::Button* button)
         auto& grid = *grids[nameButton - modulePresetNameButtons.begin()];
         grid.setVisible (true);
         grid.updatePresetButtonTexts();
+        vintagePanel.setVisible (false);
+    }
+    else if (button == panelButtons[eqName].get())
+        eqPanel.setVisible (true);
+    else if (button == panelButtons[distName].get())
+    {
+        saturationPanel.negCurveButton->setButtonText (saturationPanel.curveTypeNames[processor.negCurveType]);
+        saturationPanel.posCurveButton->setButtonText (saturationPanel.curveTypeNames[processor.posCurveType]);
+        saturationPanel.setVisible (true);
+    }
+    else if (button == panelButtons[chorusName].get())
+    {
+        chorusPanel.setVisible (true);
+        chorusPanel.updateToggleImages();
+    }
+    else if (button == panelButtons[verbName].get())
+        reverbPanel.setVisible (true);
+    else if (button == vintageButton.get())
+    {
+        vintagePanel.setVisible (! vintagePanel.isVisible());
+        vintagePanel.repaint();
+        processor.refreshGui = true;
     }
     else if (button == speedSyncButton.get())
         switchTempoSync (processor.speedBpmSync, sizeKnob, processor.speedDivisionName, processor.lfoDivisions);
@@ -70,6 +93,7 @@ void VorlAudioProcessorEditor::stepWholePreset (int direction)
 
     showReadout = false;
     readoutIndex = 0;
+    vintagePanel.repaint();
     processor.pageLoaded = true;
     processor.refreshGui = true;
 }

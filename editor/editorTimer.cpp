@@ -72,6 +72,9 @@ void VorlAudioProcessorEditor::timerCallback()
     if (bankPanel.isVisible())
         bankPanel.updateDropTargets();
 
+    if (chorusPanel.isVisible())
+        chorusPanel.updateBpmViewers();
+
     if (processor.presetNamesChanged)
     {
         for (bankPage* page : std::initializer_list<bankPage*> { &bankPanel.page1, &bankPanel.page2, &bankPanel.page3 })

@@ -29,14 +29,19 @@ double windowChecks::textLikeness (const juce::Image& capture, juce::Rectangle<i
     button.setColour (juce::TextButton::textColourOffId, colour);
     const auto drawn = button.createComponentSnapshot (button.getLocalBounds(), false);
     button.setLookAndFeel (nullptr);
+    return drawnLikeness (capture, bounds, drawn, colour);
+}
 
+double windowChecks::drawnLikeness (const juce::Image& capture, juce::Rectangle<int> area, const juce::Image& drawn,
+                                    juce::Colour colour)
+{
     // Text pixels: the glyphs' solid cores, drawn and captured.
     int both = 0, either = 0;
-    for (int y = 2; y < bounds.getHeight() - 2; ++y)
-        for (int x = 2; x < bounds.getWidth() - 2; ++x)
+    for (int y = 2; y < area.getHeight() - 2; ++y)
+        for (int x = 2; x < area.getWidth() - 2; ++x)
         {
             const bool expected = drawn.getPixelAt (x, y).getAlpha() > 230;
-            const bool seen = near (capture.getPixelAt (bounds.getX() + x, bounds.getY() + y), colour, 24);
+            const bool seen = near (capture.getPixelAt (area.getX() + x, area.getY() + y), colour, 24);
             both += expected && seen;
             either += expected || seen;
         }
