@@ -63,9 +63,12 @@ bool shows (pluginWindow& window, juce::Point<int> at, juce::Colour colour)
                  colour);
 }
 
-const juce::Colour staticPicture = juce::ImageCache::getFromMemory (BinaryData::backgroundoff_png,
-                                                                    BinaryData::backgroundoff_pngSize)
-                                       .getPixelAt (corner.x, corner.y);
+// The window's corner while no panel covers it.
+juce::Colour staticPicture()
+{
+    return juce::ImageCache::getFromMemory (BinaryData::backgroundoff_png, BinaryData::backgroundoff_pngSize)
+        .getPixelAt (corner.x, corner.y);
+}
 
 testing::AssertionResult opens (pluginWindow& window, const panelPlaces& panel)
 {
@@ -78,7 +81,7 @@ testing::AssertionResult opens (pluginWindow& window, const panelPlaces& panel)
 testing::AssertionResult closes (pluginWindow& window, const panelPlaces& panel)
 {
     window.click (panel.cross, 150);
-    if (shows (window, corner, staticPicture))
+    if (shows (window, corner, staticPicture()))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the " << panel.name << " panel did not close";
 }
@@ -158,7 +161,7 @@ void typeInto (pluginWindow& window, juce::Rectangle<int> box, const juce::Strin
 TEST (PanelWindow, eachPanelOpensFromItsOpenerAndClosesWithItsCross)
 {
     pluginWindow window;
-    ASSERT_TRUE (shows (window, corner, staticPicture));
+    ASSERT_TRUE (shows (window, corner, staticPicture()));
 
     for (const auto* panel : { &eqPanel, &saturationPanel, &chorusPanel, &reverbPanel })
     {
