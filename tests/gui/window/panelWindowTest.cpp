@@ -75,6 +75,7 @@ testing::AssertionResult opens (pluginWindow& window, const panelPlaces& panel)
     window.click (panel.opener, 150);
     if (shows (window, corner, panel.colour))
         return testing::AssertionSuccess();
+    window.capture (juce::String ("failed-open-") + panel.name);
     return testing::AssertionFailure() << "the " << panel.name << " panel did not open";
 }
 
@@ -83,6 +84,7 @@ testing::AssertionResult closes (pluginWindow& window, const panelPlaces& panel)
     window.click (panel.cross, 150);
     if (shows (window, corner, staticPicture()))
         return testing::AssertionSuccess();
+    window.capture (juce::String ("failed-close-") + panel.name);
     return testing::AssertionFailure() << "the " << panel.name << " panel did not close";
 }
 
