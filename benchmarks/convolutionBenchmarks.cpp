@@ -1,16 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include "BinaryData.h"
+#include "noiseBlock.h"
 
 #include <juce_dsp/juce_dsp.h>
 
 #include <chrono>
-#include <random>
 #include <thread>
 
 // One vintage engine on the longest impulse (48 kHz stereo, 35,221 frames),
 // as the processor runs it: 48 kHz stereo blocks of 512. The argument is the
-// head size of a non-uniform partitioning, 0 for a uniform one.
+// head size of a non-uniform partitioning, 0 for the uniform one the
+// processor uses: with JUCE's own FFT on Linux the larger transforms of a
+// non-uniform tail cost more than the products they save.
 static void vintageConvolution(benchmark::State& state)
 {
     const auto head = static_cast<int>(state.range(0));
@@ -20,12 +22,8 @@ static void vintageConvolution(benchmark::State& state)
                                juce::dsp::Convolution::Trim::no, BinaryData::cn_wavSize,
                                juce::dsp::Convolution::Normalise::yes);
 
-    std::mt19937 rng(5);
-    std::uniform_real_distribution<float> noise(-0.5f, 0.5f);
-    juce::AudioBuffer<float> input(2, 512), buffer(2, 512);
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < 512; ++i)
-            input.setSample(c, i, noise(rng));
+    const auto input = noiseBlock(512, 5);
+    juce::AudioBuffer<float> buffer(2, 512);
 
     const auto processOne = [&]
     {

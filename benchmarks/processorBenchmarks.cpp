@@ -1,13 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "HostPreparation.h"
+#include "TempHome.h"
 #include "VorlAudioProcessor.h"
+#include "noiseBlock.h"
 #include "../tests/realtime/everyModuleOn.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <string>
 
 // The whole processBlock as a host runs it: 48 kHz stereo, blocks of 512.
 // "realTime" is seconds of audio processed per second of CPU.
@@ -17,36 +15,10 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 
-// The processor creates its preset bank files in the home folder; the
-// benchmarks keep theirs in a temporary one.
-class temporaryHome
-{
-public:
-    temporaryHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorl-bench-XXXXXX").string();
-        if (::mkdtemp (pattern.data()) != nullptr)
-        {
-            folder = pattern;
-            ::setenv ("HOME", folder.c_str(), 1);
-            ::setenv ("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-        }
-    }
-
-    ~temporaryHome()
-    {
-        std::error_code ignored;
-        if (! folder.empty())
-            std::filesystem::remove_all (folder, ignored);
-    }
-
-private:
-    std::string folder;
-};
-
 void processBlocks (benchmark::State& state, bool everyModule, int vintageStyle)
 {
-    static temporaryHome home;
+    // The processor creates its preset bank files in a home folder of its own.
+    static TempHome home;
 
     VorlAudioProcessor processor;
     prepareAsHost (processor, sampleRate, blockSize);
@@ -60,12 +32,8 @@ void processBlocks (benchmark::State& state, bool everyModule, int vintageStyle)
     processor.loadVintageImpulseB (vintageStyle);
     processor.prepareToPlay (sampleRate, blockSize);
 
-    std::mt19937 random (7);
-    std::uniform_real_distribution<float> noise (-0.5f, 0.5f);
-    juce::AudioBuffer<float> input (2, blockSize), buffer (2, blockSize);
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < blockSize; ++i)
-            input.setSample (c, i, noise (random));
+    const auto input = noiseBlock (blockSize, 7);
+    juce::AudioBuffer<float> buffer (2, blockSize);
 
     juce::MidiBuffer midi;
     for (auto _ : state)

@@ -1,13 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include "TempHome.h"
+#include "everyModuleSettings.h"
 #include "hostState.h"
+#include "../noiseBlock.h"
 #include "pluginLoader.h"
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <map>
-#include <random>
+#include <set>
 #include <string>
 
 // Vorl beside the free single-purpose LV2 plug-ins a user would chain in its
@@ -20,7 +22,7 @@
 // module and the costliest vintage style. Without the peers installed their
 // benchmarks are skipped and Vorl's carry no ratio.
 //
-//     taskset -c 2 build/vorl_peer_benchmarks --benchmark_min_time=2
+//     xvfb-run -a taskset -c 2 build/vorl_peer_benchmarks --benchmark_min_time=2
 //     ($VORL_PEER_WARMUP seconds of warm-up each, default 3)
 
 namespace
@@ -41,31 +43,6 @@ double warmUpSeconds()
     const char* text = std::getenv ("VORL_PEER_WARMUP");
     return text != nullptr ? std::atof (text) : 3.0;
 }
-
-// The processor writes its preset bank into the home folder; the benchmark
-// keeps it in a temporary one.
-struct temporaryHome
-{
-    temporaryHome()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorl-peers-XXXXXX").string();
-        if (::mkdtemp (pattern.data()) != nullptr)
-        {
-            folder = pattern;
-            ::setenv ("HOME", folder.c_str(), 1);
-            ::setenv ("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
-        }
-    }
-
-    ~temporaryHome()
-    {
-        std::error_code ignored;
-        if (! folder.empty())
-            std::filesystem::remove_all (folder, ignored);
-    }
-
-    std::string folder;
-};
 
 struct host
 {
@@ -110,35 +87,18 @@ struct host
             return nullptr;
 
         // The state the host would restore: every module on as the real-time
-        // tests set it, the curve types and the vintage style.
+        // tests set it, and the vintage style.
         juce::XmlElement state ("PARAMETER");
-        const std::pair<const char*, float> everyModuleOn[] = {
-            { "TheSauceID", 100.0f }, { "eqOverallID", 100.0f }, { "distOverallID", 100.0f },
-            { "chorusOverallID", 100.0f }, { "verbOverallID", 100.0f }, { "delayOverallID", 100.0f },
-            { "SpeedID", 100.0f }, { "delayTimeID", 350.0f }, { "delayFeedbackID", 60.0f },
-            { "SizeID", 3.0f }, { "HighShelfID", 6000.0f },
-            { "EQHPFID", 60.0f }, { "EQLGID", 6.0f }, { "EQLFCID", 200.0f }, { "EQ1GID", -6.0f },
-            { "EQ2GID", 4.0f }, { "EQ3GID", 3.0f }, { "EQHGID", -3.0f }, { "EQHFCID", 8000.0f },
-            { "EQLPFID", 16000.0f },
-            { "DPREGAINID", 6.0f }, { "DPPREID", 12.0f }, { "DNPREID", 6.0f }, { "DPPOSTID", -6.0f },
-            { "DNPOSTID", -3.0f }, { "DPREFGAINID", 3.0f }, { "DPOSTCUTOFFID", 12000.0f },
-            { "DTUBEQID", 2.0f }, { "DCHARID", 4.0f },
-            { "CDelayID", 12.0f }, { "CDepthID", 100.0f }, { "CSTEREOID", 1.0f }, { "CLFO1ID", 0.7f },
-            { "CLFO2ID", 3.0f }, { "CLFO3ID", 9.0f }, { "CW1ID", 0.0f }, { "CW2ID", 1.0f },
-            { "CW3ID", 2.0f }, { "CTYPEID", 1.0f }, { "CFCID", 300.0f },
-            { "VPREID", 30.0f }, { "VSIZEID", 70.0f }, { "VDECAYID", 80.0f }, { "VDENSITYID", 60.0f },
-            { "VDAMPID", 40.0f }, { "VEARLYMIXID", 50.0f }, { "VBANDPASSID", 60.0f },
-        };
         if (everyModule)
         {
-            for (const auto& [id, value] : everyModuleOn)
+            for (const auto& [id, value] : everyModuleSettings)
             {
                 auto* param = state.createNewChildElement ("PARAM");
                 param->setAttribute ("id", id);
                 param->setAttribute ("value", value);
             }
-            state.setAttribute ("DP", 3);
-            state.setAttribute ("DN", 2);
+            state.setAttribute ("DP", everyModulePositiveCurve);
+            state.setAttribute ("DN", everyModuleNegativeCurve);
         }
         state.setAttribute ("vintage", vintageStyle);
 
@@ -149,11 +109,13 @@ struct host
         return prepared (std::move (plugin));
     }
 
-    temporaryHome home;
+    // The processor writes its preset bank into a home folder of its own.
+    TempHome home;
     juce::ScopedJuceInitialiser_GUI juce;
     juce::AudioPluginFormatManager formats;
     // The plug-ins of each benchmark, loaded once; released before the formats.
     std::map<std::string, std::vector<std::unique_ptr<juce::AudioPluginInstance>>> loaded;
+    std::set<std::string> warmedUp;
 };
 
 host* running = nullptr;
@@ -178,12 +140,8 @@ void measure (benchmark::State& state, chain& plugins, const std::string& name, 
             return;
         }
 
-    std::mt19937 random (7);
-    std::uniform_real_distribution<float> noise (-0.5f, 0.5f);
-    juce::AudioBuffer<float> input (2, blockSize), buffer (2, blockSize);
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < blockSize; ++i)
-            input.setSample (c, i, noise (random));
+    const auto input = noiseBlock (blockSize, 7);
+    juce::AudioBuffer<float> buffer (2, blockSize);
 
     juce::MidiBuffer midi;
     const auto oneBlock = [&]
@@ -197,9 +155,11 @@ void measure (benchmark::State& state, chain& plugins, const std::string& name, 
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     };
 
-    for (const auto end = juce::Time::getMillisecondCounterHiRes() + warmUpSeconds() * 1000.0;
-         juce::Time::getMillisecondCounterHiRes() < end;)
-        oneBlock();
+    // Once per set of plug-ins, not on each of the runs that size the measurement.
+    if (theHost().warmedUp.insert (name).second)
+        for (const auto end = juce::Time::getMillisecondCounterHiRes() + warmUpSeconds() * 1000.0;
+             juce::Time::getMillisecondCounterHiRes() < end;)
+            oneBlock();
 
     std::int64_t blocks = 0;
     const double start = threadSeconds();
