@@ -1,5 +1,6 @@
 #include "hostState.h"
 
+#include "storedNumber.h"
 #include "vorlParameters.h"
 
 namespace hostState
@@ -10,7 +11,8 @@ juce::MemoryBlock presetState (const juce::XmlElement& preset, int slot)
 
     for (const auto& p : vorlParameters)
     {
-        const float normalised = (float) preset.getDoubleAttribute (p.id, (p.defaultValue - p.minimum) / (p.maximum - p.minimum));
+        const float normalised = preset.hasAttribute (p.id) ? (float) readStoredNumber (preset.getStringAttribute (p.id))
+                                                            : (p.defaultValue - p.minimum) / (p.maximum - p.minimum);
         auto* param = state.createNewChildElement ("PARAM");
         param->setAttribute ("id", p.id);
         param->setAttribute ("value", p.minimum + normalised * (p.maximum - p.minimum));
