@@ -106,7 +106,12 @@ void plateReverb::setParameter(int index, float value)
 
 plateReverb::output plateReverb::processSample(double inL, double inR, int numSamples)
 {
-    const double e = numSamples > 1 ? 1.0 / numSamples : 1.0;
+    if (numSamples != smoothingBlock)
+    {
+        smoothingBlock = numSamples;
+        smoothingStep = numSamples > 1 ? 1.0 / numSamples : 1.0;
+    }
+    const double e = smoothingStep;
     wet += (wetTarget - wet) * e;
     bandwidthCutoff += (bandwidthTarget - bandwidthCutoff) * e;
     dampingCutoff += (dampingTarget - dampingCutoff) * e;

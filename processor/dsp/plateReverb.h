@@ -77,6 +77,10 @@ private:
     double decayGain = 0.0;
     double decayDiffusion = 0.25;
 
+    // The block size the smoothing step was last worked out for.
+    int smoothingBlock = 0;
+    double smoothingStep = 1.0;
+
     double feedbackL = 0.0;
     double feedbackR = 0.0;
     int filterCounter = 0;
