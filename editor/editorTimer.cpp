@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 #include "editorRules.h"
+#include "xConnection.h"
 
 namespace
 {
@@ -29,6 +30,8 @@ void advance (int& counter, std::atomic<int>& frame, int period)
 
 void VorlAudioProcessorEditor::timerCallback()
 {
+    serviceXConnection();
+
     advance (liquidCounter, liquidFrame, 10);
     advance (streamCounter, streamFrame, 9);
     advance (bottleCounter, bottleFrame, 12);
