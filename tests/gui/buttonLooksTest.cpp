@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "buttonLooks.h"
+#include "imageChecks.h"
 
 #include <functional>
 
@@ -26,15 +27,6 @@ struct textButton
 
     juce::TextButton button;
 };
-
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-    return true;
-}
 
 juce::uint8 brightestAlpha (const juce::Image& image, juce::Rectangle<int> area)
 {

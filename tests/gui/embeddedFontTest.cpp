@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "embeddedFont.h"
+#include "imageChecks.h"
 
 namespace
 {
@@ -12,15 +13,6 @@ juce::Image drawText (const juce::Font& font)
     g.setFont (font);
     g.drawText ("Vorl SAVE 1/32", 0, 0, 240, 40, juce::Justification::centred);
     return image;
-}
-
-bool samePixels (const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-    return true;
 }
 
 juce::Font askedByName() { return juce::Font (embeddedTypeface::familyName, 24.0f, juce::Font::plain).withTypefaceStyle ("Regular"); }
