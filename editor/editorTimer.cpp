@@ -98,7 +98,7 @@ void VorlAudioProcessorEditor::writeReadout()
 {
     using namespace editorRules;
 
-    const auto held = [this] (juce::Slider& knob) { return knob.getValue(); };
+    const auto held = [] (juce::Slider& knob) { return knob.getValue(); };
     const auto syncText = [] (bool on) { return juce::String (on ? "BPM SYNC ON" : "BPM SYNC OFF"); };
     const auto syncColour = [] (bool on) { return on ? readoutGreen : readoutRed; };
     auto& line = presetManagerButton;
