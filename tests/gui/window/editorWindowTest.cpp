@@ -219,8 +219,9 @@ TEST (EditorWindow, theLiquidsTopEdgeFollowsRevOzidu)
     const auto& rows = clearest.second;
     ASSERT_GT (rows.size(), 300u) << "column " << column;
 
-    for (const auto& [level, top] : { std::pair (100.0f, 0), std::pair (50.0f, 200), std::pair (0.0f, 400) })
+    for (const auto& [level, edge] : { std::pair (100.0f, 0), std::pair (50.0f, 200), std::pair (0.0f, 400) })
     {
+        const int top = edge;
         window.setParameter ("TheSauceID", level);
         const auto shot = window.captureWhen ([&] (const juce::Image& s) { return liquidMismatch (s, column, rows, top) == 0; });
         window.capture ("liquid-at-" + juce::String ((int) level));

@@ -263,8 +263,9 @@ TEST (PanelWindow, saturationCurveButtonsCycleAndStartAgainFromAStrangeCurve)
     ASSERT_TRUE (opens (window, saturationPanel));
     EXPECT_GT (seen (window, inputGainBox, valueText (heat, "0.00 dB", 80), heatRed), 0.8) << "value boxes on the right";
 
-    for (const auto& [dp, name] : { std::pair (1, "Hard"), std::pair (2, "Soft"), std::pair (3, "Tube"), std::pair (0, "Quadratic") })
+    for (const auto& [dp, curveName] : { std::pair (1, "Hard"), std::pair (2, "Soft"), std::pair (3, "Tube"), std::pair (0, "Quadratic") })
     {
+        const auto* name = curveName;
         window.click (positiveCurve.getCentre(), 150);
         EXPECT_TRUE (reaches (window, "DP", dp));
         const auto shot = window.captureWhen ([&] (const juce::Image& s) { return textLikeness (s, positiveCurve, name, heatRed, ghost) > 0.8; });
