@@ -39,12 +39,12 @@ def place(ctx, img, x, y):
     ctx.fill()
 
 
-def panelOverFills(pics, name, spec):
+def panelOverFills(pics, name, panelLayout):
     s = cairo.ImageSurface(cairo.FORMAT_ARGB32, SIDE, SIDE)
     ctx = cairo.Context(s)
-    ctx.set_source_rgba(*hexColour(spec["fill"]))
+    ctx.set_source_rgba(*hexColour(panelLayout["fill"]))
     ctx.paint()
-    for x, y, w, h, colour in spec["bands"]:
+    for x, y, w, h, colour in panelLayout["bands"]:
         ctx.set_source_rgba(*hexColour(colour))
         ctx.rectangle(x, y, w, h)
         ctx.fill()
@@ -52,9 +52,9 @@ def panelOverFills(pics, name, spec):
     # Stand-ins for what the window draws: thumbs, value texts, close cross.
     ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(14)
-    for x, y, w, h, *rest in spec["sliders"]:
+    for x, y, w, h, *rest in panelLayout["sliders"]:
         indent = min(12, int(h * 0.5))
-        if spec["box"] == "right":
+        if panelLayout["box"] == "right":
             tx, ty, bx, by = x + indent + 90, y + h / 2, x + w - 76 + 38, y + 10
             colour = (0x9C / 255, 0x1C / 255, 0x20 / 255)
         else:
@@ -74,14 +74,14 @@ def panelOverFills(pics, name, spec):
         ctx.move_to(bx - e.x_advance / 2, by + 5)
         ctx.show_text(text)
         ctx.new_path()
-    for x, y, w, h, *rest in spec.get("buttons", []):
+    for x, y, w, h, *rest in panelLayout.get("buttons", []):
         e = ctx.text_extents("Quadratic")
         ctx.set_source_rgb(0x9C / 255, 0x1C / 255, 0x20 / 255)
         ctx.set_font_size(12)
         ctx.move_to(x + w / 2 - e.x_advance / 2, y + h / 2 + 4)
         ctx.show_text("Quadratic")
         ctx.set_font_size(14)
-    for i, (x, y, w, h) in enumerate(spec.get("toggles", [])):
+    for i, (x, y, w, h) in enumerate(panelLayout.get("toggles", [])):
         note = scaled(pics["music.png"], w)
         if i == 1:
             ctx.set_source_rgb(1, 1, 1)
@@ -89,10 +89,10 @@ def panelOverFills(pics, name, spec):
         else:
             ctx.set_source_surface(note, x, y)
             ctx.paint_with_alpha(0.3)
-    if spec.get("readouts"):
-        place(ctx, pics["bpmbackground.png"], *spec["readouts"][1][:2])
-        textIn(ctx, "1/8 DOTTED", spec["readouts"][1], 15, (1, 1, 1))
-    cx, cy, cw, ch = spec["close"]
+    if panelLayout.get("readouts"):
+        place(ctx, pics["bpmbackground.png"], *panelLayout["readouts"][1][:2])
+        textIn(ctx, "1/8 DOTTED", panelLayout["readouts"][1], 15, (1, 1, 1))
+    cx, cy, cw, ch = panelLayout["close"]
     ctx.set_source_surface(scaled(pics["x.png"], cw), cx, cy)
     ctx.paint_with_alpha(0.6)
     return s
