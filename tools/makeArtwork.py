@@ -878,19 +878,19 @@ def ornament(ctx, kind, rect, accent):
             ctx.stroke()
 
 
-def panel(spec):
+def panel(panelLayout):
     s = surface(SIDE, SIDE)
     ctx = cairo.Context(s)
-    accent = hexColour(spec["accent"])
-    plates = spec.get("labelPlates", False)
-    panelTitle(ctx, spec["title"], spec["caption"], accent)
-    box = spec["box"]
-    taken = [tuple(spec["close"])]
-    for x, y, w, h, *rest in spec["sliders"]:
+    accent = hexColour(panelLayout["accent"])
+    plates = panelLayout.get("labelPlates", False)
+    panelTitle(ctx, panelLayout["title"], panelLayout["caption"], accent)
+    box = panelLayout["box"]
+    taken = [tuple(panelLayout["close"])]
+    for x, y, w, h, *rest in panelLayout["sliders"]:
         taken.append((x, y, w, h))
-    for item in spec.get("buttons", []) + spec.get("readouts", []) + spec.get("toggles", []):
+    for item in panelLayout.get("buttons", []) + panelLayout.get("readouts", []) + panelLayout.get("toggles", []):
         taken.append(tuple(item[:4]))
-    for x, y, w, h, text, *side in spec["sliders"]:
+    for x, y, w, h, text, *side in panelLayout["sliders"]:
         (x0, x1, ty), boxRect = sliderGeometry(x, y, w, h, box)
         groove(ctx, x0, x1, ty, accent)
         bx, by, bw, bh = boxRect
@@ -898,7 +898,7 @@ def panel(spec):
             lightPlate(ctx, bx - 1, by - 1, bw + 2, bh + 2)
         else:
             displayPlate(ctx, bx, by, bw, bh, 4)
-        where = side[0] if side else spec["labelSide"]
+        where = side[0] if side else panelLayout["labelSide"]
         setFont(ctx, 11)
         tw = textWidth(ctx, text, labelTracking(11)) + 14
         if where == "above":
@@ -907,15 +907,15 @@ def panel(spec):
             rect = (x - 8 - tw, ty - 7.5, tw, 15)
         assert not any(intersects(rect, t) for t in taken), "label %r lies on a control" % text
         label(ctx, text, rect, 11, plates)
-    for x, y, w, h, text in spec.get("buttons", []):
+    for x, y, w, h, text in panelLayout.get("buttons", []):
         lightPlate(ctx, x, y, w, h)
         setFont(ctx, 11)
         tw = textWidth(ctx, text, labelTracking(11)) + 14
         label(ctx, text, (x - 11 - tw, y + h / 2 - 7.5, tw, 15), 11, plates)
-    for kind, rect in spec.get("ornaments", []):
+    for kind, rect in panelLayout.get("ornaments", []):
         assert not any(intersects(rect, t) for t in taken), "ornament %r lies on a control" % kind
         ornament(ctx, kind, rect, accent)
-    for x, y, w, h in spec.get("toggles", []):
+    for x, y, w, h in panelLayout.get("toggles", []):
         roundedRect(ctx, x - 4, y - 4, w + 8, h + 8, 6)
         ctx.set_source_rgba(0, 0, 0, 0.55)
         ctx.fill()
