@@ -398,7 +398,9 @@ void VorlAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
         for (const auto* child : xml->getChildIterator())
         {
             const auto id = child->getStringAttribute ("id");
-            const auto value = readStoredNumber (child->getStringAttribute ("value"));
+            // Read as the float the tree keeps: a number beyond float range is
+            // as damaged as one that is not a number.
+            const auto value = (float) readStoredNumber (child->getStringAttribute ("value"));
             if (! child->hasTagName ("PARAM") || parameters.getParameter (id) == nullptr || restored.contains (id)
                 || ! child->hasAttribute ("value") || ! std::isfinite (value))
                 continue;
@@ -408,7 +410,7 @@ void VorlAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
             restored.add (id);
             juce::ValueTree param ("PARAM");
             param.setProperty ("id", id, nullptr);
-            param.setProperty ("value", (float) value, nullptr);
+            param.setProperty ("value", value, nullptr);
             state.appendChild (param, nullptr);
         }
 

@@ -342,7 +342,7 @@ TEST_F (HostState, damagedValuesNeverLeaveTheirRanges)
                                { "PBPM", "maybe" }, { "PBPMDisplay", "not a division" },
                                { "DP", "1e99999999999" }, { "presetcount", "-1e99999999999" } };
     const Case paramCases[] = { { "EQ1GID", "abc" }, { "TheSauceID", "5000" }, { "delayTimeID", "-5000" },
-                                { "CW1ID", "nan" }, { "CTYPEID", "inf" }, { "HighShelfID", "1e400" }, { "SizeID", "" },
+                                { "CW1ID", "nan" }, { "CTYPEID", "inf" }, { "HighShelfID", "1e400" }, { "DCHARID", "1e49" }, { "SizeID", "" },
                                 { "EQLQID", "-63.82" }, { "CW3ID", "77.79" }, { "VBANDPASSID", "65.58009" },
                                 { "DPREGAINID", nullptr }, { "EQ1GID", "1e99999999999" },
                                 { "EQHFCID", "-7e-99999999999" } };
@@ -356,6 +356,9 @@ TEST_F (HostState, damagedValuesNeverLeaveTheirRanges)
 
     auto restoreAndCheck = [&] (const juce::XmlElement& xml)
     {
+        // Twice: the second restore meets parameters that already hold
+        // the values it sets, so JUCE writes none of them back to the tree.
+        restore (target, blockOf (xml));
         restore (target, blockOf (xml));
 
         EXPECT_TRUE (target.vintageIndex.load() >= 0 && target.vintageIndex.load() <= 7) << target.vintageIndex.load();
