@@ -47,11 +47,6 @@ void resetPair (biquadFilter (&pair)[2])
     pair[0].reset();
     pair[1].reset();
 }
-
-double filtered (biquadFilter& filter, double x)
-{
-    return (double) filter.processSample ((float) x);
-}
 }
 
 VorlAudioProcessor::VorlAudioProcessor()
@@ -529,9 +524,17 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
 
     // The chain runs module by module over short runs of samples: no module
     // feeds an earlier one, so each sees the same samples in the same order
-    // as in a sample-by-sample loop, and each loop stays small.
-    double* L = chainLeft.data();
-    double* R = chainRight.data();
+    // as in a sample-by-sample loop, and each loop stays small. Where both
+    // channels do the same double (or, in the biquads, float) operations,
+    // they run side by side in the two lanes of one register.
+    frame* chain = chainFrames.data();
+    const auto load = [chain] (int i) { return _mm_load_pd (&chain[i].left); };
+    const auto store = [chain] (int i, __m128d value) { _mm_store_pd (&chain[i].left, value); };
+    const auto both = [] (double value) { return _mm_set1_pd (value); };
+    const auto mix = [] (__m128d gainX, __m128d x, __m128d gainY, __m128d y)
+    {
+        return _mm_add_pd (_mm_mul_pd (gainX, x), _mm_mul_pd (gainY, y));
+    };
 
     for (int from = 0; from < length; from += chainRun)
     {
@@ -541,34 +544,52 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
 
         for (int i = 0; i < n; ++i)
         {
-            L[i] = vintageL != nullptr ? vintageL[from + i] * b.G : rawL[i];
-            R[i] = vintageR != nullptr ? vintageR[from + i] * b.G : rawR[i];
+            chain[i].left = vintageL != nullptr ? vintageL[from + i] * b.G : rawL[i];
+            chain[i].right = vintageR != nullptr ? vintageR[from + i] * b.G : rawR[i];
         }
 
-        for (int i = 0; i < n; ++i)
         {
-            auto eq = [] (biquadFilter* hp, biquadFilter* ls, biquadFilter* p1, biquadFilter* p2,
-                          biquadFilter* p3, biquadFilter* hs, biquadFilter* lp, double x)
+            biquadPair hp (eqHighPass), ls (eqLowShelf), p1 (eqPeak1), p2 (eqPeak2), p3 (eqPeak3),
+                hs (eqHighShelf), lp (eqLowPass);
+            for (int i = 0; i < n; ++i)
             {
-                return filtered (*lp, filtered (*hs, filtered (*p3, filtered (*p2, filtered (*p1, filtered (*ls, filtered (*hp, x)))))));
-            };
-            const double eqL = eq (&eqHighPass[0], &eqLowShelf[0], &eqPeak1[0], &eqPeak2[0], &eqPeak3[0], &eqHighShelf[0], &eqLowPass[0], L[i]);
-            const double eqR = eq (&eqHighPass[1], &eqLowShelf[1], &eqPeak1[1], &eqPeak2[1], &eqPeak3[1], &eqHighShelf[1], &eqLowPass[1], R[i]);
-            L[i] = e * eqL + oneMinusE * L[i];
-            R[i] = e * eqR + oneMinusE * R[i];
+                const __m128d x = load (i);
+                const __m128 y = lp.process (hs.process (p3.process (p2.process (p1.process (ls.process (hp.process (_mm_cvtpd_ps (x))))))));
+                store (i, mix (both (e), _mm_cvtps_pd (y), both (oneMinusE), x));
+            }
+            hp.store (eqHighPass);
+            ls.store (eqLowShelf);
+            p1.store (eqPeak1);
+            p2.store (eqPeak2);
+            p3.store (eqPeak3);
+            hs.store (eqHighShelf);
+            lp.store (eqLowPass);
         }
 
         for (int i = 0; i < n; ++i)
         {
-            L[i] = oneMinusD * L[i] + d * saturators[0].processSample (L[i]);
-            R[i] = oneMinusD * R[i] + d * saturators[1].processSample (R[i]);
+            chain[i].left = oneMinusD * chain[i].left + d * saturators[0].processSample (chain[i].left);
+            chain[i].right = oneMinusD * chain[i].right + d * saturators[1].processSample (chain[i].right);
+        }
+
+        if (b.filterChorus)
+        {
+            biquadPair filter (chorusFilter);
+            for (int i = 0; i < n; ++i)
+                _mm_store_pd (&chorusInput[(size_t) i].left, _mm_cvtps_pd (filter.process (_mm_cvtpd_ps (load (i)))));
+            filter.store (chorusFilter);
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+                chorusInput[(size_t) i] = chain[i];
         }
 
         for (int i = 0; i < n; ++i)
         {
-            const double zL = L[i], zR = R[i];
-            const double wL = b.filterChorus ? filtered (chorusFilter[0], zL) : zL;
-            const double wR = b.filterChorus ? filtered (chorusFilter[1], zR) : zR;
+            const double zL = chain[i].left, zR = chain[i].right;
+            const double wL = chorusInput[(size_t) i].left;
+            const double wR = chorusInput[(size_t) i].right;
 
             chorusLfo1.setWaveform (b.wave1);
             chorusLfo2.setWaveform (b.wave2);
@@ -590,50 +611,48 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
 
             const double rL = cosA * cL - sinA * cR;
             const double rR = cosA * cR + sinA * cL;
-            L[i] = oneMinusC * zL + c * rL;
-            R[i] = oneMinusC * zR + c * rR;
+            chain[i].left = oneMinusC * zL + c * rL;
+            chain[i].right = oneMinusC * zR + c * rR;
         }
 
         for (int i = 0; i < n; ++i)
         {
-            L[i] = delayL.processSample (L[i]);
-            R[i] = delayR.processSample (R[i]);
+            chain[i].left = delayL.processSample (chain[i].left);
+            chain[i].right = delayR.processSample (chain[i].right);
         }
 
         for (int i = 0; i < n; ++i)
         {
-            const auto verb = reverb.processSample (L[i], R[i], b.blockLength);
-            L[i] = vm * verb.left + oneMinusVm * L[i];
-            R[i] = vm * verb.right + oneMinusVm * R[i];
+            const auto verb = reverb.processSample (chain[i].left, chain[i].right, b.blockLength);
+            store (i, mix (both (vm), _mm_setr_pd (verb.left, verb.right), both (oneMinusVm), load (i)));
         }
 
+        biquadPair boost (shelfBoost), cut (shelfCut);
         for (int i = 0; i < n; ++i)
         {
-            const double gL = L[i], gR = R[i];
-            const double bL = filtered (shelfBoost[0], gL);
-            const double bR = filtered (shelfBoost[1], gR);
-            const double kL = filtered (shelfCut[0], gL);
-            const double kR = filtered (shelfCut[1], gR);
+            const __m128d g = load (i);
+            const __m128 x = _mm_cvtpd_ps (g);
+            const __m128d boosted = _mm_cvtps_pd (boost.process (x));
+            const __m128d cutBack = _mm_cvtps_pd (cut.process (x));
             speedLfo.setFrequency (b.speedRate);
             const float W = speedLfo.getNextSample() * 100.0f / 100.0f;
-            const double shL = W * kL + (1.0f - W) * bL;
-            const double shR = W * kR + (1.0f - W) * bR;
-            const double hL = hm * shL + oneMinusHm * gL;
-            const double hR = hm * shR + oneMinusHm * gR;
-
-            const double oL = oneMinusS * rawL[i] + S * hL;
-            const double oR = oneMinusS * rawR[i] + S * hR;
+            const __m128d shelved = mix (both (W), cutBack, both (1.0f - W), boosted);
+            const __m128d h = mix (both (hm), shelved, both (oneMinusHm), g);
+            const __m128d o = mix (both (oneMinusS), _mm_setr_pd (rawL[i], rawR[i]), both (S), h);
+            const __m128 out = _mm_cvtpd_ps (o);
 
             if (outR != nullptr)
             {
-                outL[from + i] = (float) oL;
-                outR[from + i] = (float) oR;
+                _mm_store_ss (outL + from + i, out);
+                _mm_store_ss (outR + from + i, _mm_shuffle_ps (out, out, 1));
             }
             else
             {
-                outL[from + i] = (float) ((oL + oR) * 0.5);
+                outL[from + i] = (float) ((o[0] + o[1]) * 0.5);
             }
         }
+        boost.store (shelfBoost);
+        cut.store (shelfCut);
     }
 }
 

@@ -221,9 +221,15 @@ private:
     // thread never looks a parameter up by its ID.
     std::array<std::atomic<float>*, numVorlParameters> rawValues {};
 
-    // The two channels of the chain between its modules, a run of samples at a time.
+    // The two channels of the chain between its modules, a run of samples at a
+    // time, and the chorus's (filtered) input.
     static constexpr int chainRun = 256;
-    std::array<double, chainRun> chainLeft {}, chainRight {};
+    struct alignas (16) frame
+    {
+        double left, right;
+    };
+    std::array<frame, chainRun> chainFrames {};
+    std::array<frame, chainRun> chorusInput {};
 
     // Empty until a pair's first design and again after prepareToPlay.
     std::array<std::optional<filterDesign>, numDesigns> lastDesigns {};
