@@ -585,18 +585,21 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
                 chorusInput[(size_t) i] = chain[i];
         }
 
+        // The oscillators' settings hold for the block: set once, they leave
+        // every later sample of it as it is.
+        chorusLfo1.setWaveform (b.wave1);
+        chorusLfo2.setWaveform (b.wave2);
+        chorusLfo3.setWaveform (b.wave3);
+        chorusLfo1.setFrequency (b.rate1);
+        chorusLfo2.setFrequency (b.rate2);
+        chorusLfo3.setFrequency (b.rate3);
+
         for (int i = 0; i < n; ++i)
         {
             const double zL = chain[i].left, zR = chain[i].right;
             const double wL = chorusInput[(size_t) i].left;
             const double wR = chorusInput[(size_t) i].right;
 
-            chorusLfo1.setWaveform (b.wave1);
-            chorusLfo2.setWaveform (b.wave2);
-            chorusLfo3.setWaveform (b.wave3);
-            chorusLfo1.setFrequency (b.rate1);
-            chorusLfo2.setFrequency (b.rate2);
-            chorusLfo3.setFrequency (b.rate3);
             const float l1 = chorusLfo1.getNextSample();
             const float l2 = chorusLfo2.getNextSample();
             const float l3 = chorusLfo3.getNextSample();
@@ -627,6 +630,7 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             store (i, mix (both (vm), _mm_setr_pd (verb.left, verb.right), both (oneMinusVm), load (i)));
         }
 
+        speedLfo.setFrequency (b.speedRate);
         biquadPair boost (shelfBoost), cut (shelfCut);
         for (int i = 0; i < n; ++i)
         {
@@ -634,7 +638,6 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             const __m128 x = _mm_cvtpd_ps (g);
             const __m128d boosted = _mm_cvtps_pd (boost.process (x));
             const __m128d cutBack = _mm_cvtps_pd (cut.process (x));
-            speedLfo.setFrequency (b.speedRate);
             const float W = speedLfo.getNextSample() * 100.0f / 100.0f;
             const __m128d shelved = mix (both (W), cutBack, both (1.0f - W), boosted);
             const __m128d h = mix (both (hm), shelved, both (oneMinusHm), g);
