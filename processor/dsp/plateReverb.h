@@ -4,6 +4,7 @@
 #include "svfFilter.h"
 #include "tapLine.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
 private:
     void restartTank();
 
+    // Truncates a length in samples after limiting it to the buffer size.
+    static int toSamples(double samples)
+    {
+        return static_cast<int>(std::clamp(samples, 0.0, static_cast<double>(tapLine::bufferSize)));
+    }
+
     std::array<allpassFilter, 4> inputAllpasses;
     std::array<allpassFilter, 4> tankAllpasses;
     std::vector<double> preDelayBuffer;
@@ -85,3 +92,84 @@ private:
     double feedbackR = 0.0;
     int filterCounter = 0;
 };
+
+// Always inlined: in the owner's loop over a run of samples the call and
+// its reloads of the reverb's settings cost more than the code it adds.
+inline __attribute__((always_inline)) plateReverb::output plateReverb::processSample(double inL, double inR, int numSamples)
+{
+    if (numSamples != smoothingBlock)
+    {
+        smoothingBlock = numSamples;
+        smoothingStep = numSamples > 1 ? 1.0 / numSamples : 1.0;
+    }
+    const double e = smoothingStep;
+    wet += (wetTarget - wet) * e;
+    bandwidthCutoff += (bandwidthTarget - bandwidthCutoff) * e;
+    dampingCutoff += (dampingTarget - dampingCutoff) * e;
+    preDelay += (preDelayTarget - preDelay) * e;
+    decayGain += (decayTarget - decayGain) * e;
+
+    if (filterCounter >= filterInterval)
+    {
+        filterCounter = 0;
+        bandLimitFilters[0].setCutoff(bandwidthCutoff);
+        bandLimitFilters[1].setCutoff(bandwidthCutoff);
+        dampingFilters[0].setCutoff(dampingCutoff);
+        dampingFilters[1].setCutoff(dampingCutoff);
+    }
+    ++filterCounter;
+
+    decayDiffusion = std::clamp(decayGain + 0.15, 0.25, 0.5);
+    tankAllpasses[left1].setCoefficient(density);
+    tankAllpasses[left2].setCoefficient(decayDiffusion);
+    tankAllpasses[right1].setCoefficient(density);
+    tankAllpasses[right2].setCoefficient(decayDiffusion);
+    const int preDelayLength = toSamples(preDelay);
+
+    double x = preDelayBuffer[preDelayIndex];
+    for (auto& allpass : inputAllpasses)
+        x = allpass.process(x);
+
+    const double a = tankDelays[left1].process(tankAllpasses[left1].process(x + feedbackL));
+    const double c = tankDelays[right1].process(tankAllpasses[right1].process(x + feedbackR));
+
+    // The four filters run side by side, two to a register.
+    double o, t, dampedL, dampedR;
+    svfFilter::processPair(bandLimitFilters[0], bandLimitFilters[1], inL, inR, o, t);
+    svfFilter::processPair(dampingFilters[0], dampingFilters[1], a, c, dampedL, dampedR);
+
+    const tapLine& earlyL = earlyLines[0];
+    const tapLine& earlyR = earlyLines[1];
+    const double reflectionsL = 0.6 * earlyL.tap(1) + 0.4 * earlyL.tap(2) + 0.3 * earlyL.tap(3)
+                                + 0.3 * earlyL.tap(4) + 0.1 * earlyL.tap(5) + 0.1 * earlyL.tap(6);
+    const double reflectionsR = 0.6 * earlyR.tap(1) + 0.4 * earlyR.tap(2) + 0.3 * earlyR.tap(3)
+                                + 0.3 * earlyR.tap(4) + 0.1 * earlyR.tap(5) + 0.1 * earlyR.tap(6);
+    const double erL = earlyLines[0].process(0.5 * o + 0.3 * t) + reflectionsL + (0.4 * o + 0.2 * t) * 0.5;
+    const double erR = earlyLines[1].process(0.3 * o + 0.5 * t) + reflectionsR + (0.2 * o + 0.4 * t) * 0.5;
+
+    // A length of 0 or 1 both give a delay of one sample.
+    preDelayBuffer[preDelayIndex] = (o + t) * 0.5;
+    if (++preDelayIndex >= preDelayLength)
+        preDelayIndex = 0;
+
+    const double bL = tankDelays[left2].process(tankAllpasses[left2].process(dampedL));
+    const double bR = tankDelays[right2].process(tankAllpasses[right2].process(dampedR));
+
+    feedbackL = bR * decayGain;
+    feedbackR = bL * decayGain;
+
+    const tapLine& dL1 = tankDelays[left1];
+    const tapLine& dL2 = tankDelays[left2];
+    const tapLine& dR1 = tankDelays[right1];
+    const tapLine& dR2 = tankDelays[right2];
+    const allpassFilter& apL2 = tankAllpasses[left2];
+    const allpassFilter& apR2 = tankAllpasses[right2];
+
+    const double tankL = 0.6 * (dR1.tap(0) + dR1.tap(1) - apR2.tap(0) + dR2.tap(0) - dL1.tap(0) - apL2.tap(0) - dL2.tap(0));
+    const double tankR = 0.6 * (dL1.tap(2) + dL1.tap(1) - apL2.tap(1) + dL2.tap(1) - dR1.tap(2) - apR2.tap(1) - dR2.tap(1));
+
+    output out;
+    out.left = ((tankL * earlyMix + (1.0 - earlyMix) * erL - inL) * wet + inL) * outputLevel;
+    out.right = ((tankR * earlyMix + (1.0 - earlyMix) * erR - inR) * wet + inR) * outputLevel;
+    return out;
+}
