@@ -548,18 +548,23 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             chain[i].right = vintageR != nullptr ? vintageR[from + i] * b.G : rawR[i];
         }
 
+        // The seven filters run in two passes: a sample's way through all
+        // seven is longer than the processor can overlap with the next samples.
         {
-            biquadPair hp (eqHighPass), ls (eqLowShelf), p1 (eqPeak1), p2 (eqPeak2), p3 (eqPeak3),
-                hs (eqHighShelf), lp (eqLowPass);
+            biquadPair hp (eqHighPass), ls (eqLowShelf), p1 (eqPeak1);
             for (int i = 0; i < n; ++i)
-            {
-                const __m128d x = load (i);
-                const __m128 y = lp.process (hs.process (p3.process (p2.process (p1.process (ls.process (hp.process (_mm_cvtpd_ps (x))))))));
-                store (i, mix (both (e), _mm_cvtps_pd (y), both (oneMinusE), x));
-            }
+                eqHalfway[i] = p1.process (ls.process (hp.process (_mm_cvtpd_ps (load (i)))));
             hp.store (eqHighPass);
             ls.store (eqLowShelf);
             p1.store (eqPeak1);
+        }
+        {
+            biquadPair p2 (eqPeak2), p3 (eqPeak3), hs (eqHighShelf), lp (eqLowPass);
+            for (int i = 0; i < n; ++i)
+            {
+                const __m128 y = lp.process (hs.process (p3.process (p2.process (eqHalfway[i]))));
+                store (i, mix (both (e), _mm_cvtps_pd (y), both (oneMinusE), load (i)));
+            }
             p2.store (eqPeak2);
             p3.store (eqPeak3);
             hs.store (eqHighShelf);
