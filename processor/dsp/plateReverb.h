@@ -119,6 +119,16 @@ inline __attribute__((always_inline)) plateReverb::output plateReverb::processSa
     }
     ++filterCounter;
 
+    // The filters run side by side, two to a register. Their chains are
+    // long, so they start first and the rest of the sample overlaps them:
+    // the damping filters take the tank delays' oldest samples, which the
+    // delays' process calls below return.
+    const double a = tankDelays[left1].oldest();
+    const double c = tankDelays[right1].oldest();
+    double o, t, dampedL, dampedR;
+    svfFilter::processPair(dampingFilters[0], dampingFilters[1], a, c, dampedL, dampedR);
+    svfFilter::processPair(bandLimitFilters[0], bandLimitFilters[1], inL, inR, o, t);
+
     decayDiffusion = std::clamp(decayGain + 0.15, 0.25, 0.5);
     tankAllpasses[left1].setCoefficient(density);
     tankAllpasses[left2].setCoefficient(decayDiffusion);
@@ -130,13 +140,8 @@ inline __attribute__((always_inline)) plateReverb::output plateReverb::processSa
     for (auto& allpass : inputAllpasses)
         x = allpass.process(x);
 
-    const double a = tankDelays[left1].process(tankAllpasses[left1].process(x + feedbackL));
-    const double c = tankDelays[right1].process(tankAllpasses[right1].process(x + feedbackR));
-
-    // The four filters run side by side, two to a register.
-    double o, t, dampedL, dampedR;
-    svfFilter::processPair(bandLimitFilters[0], bandLimitFilters[1], inL, inR, o, t);
-    svfFilter::processPair(dampingFilters[0], dampingFilters[1], a, c, dampedL, dampedR);
+    tankDelays[left1].process(tankAllpasses[left1].process(x + feedbackL));
+    tankDelays[right1].process(tankAllpasses[right1].process(x + feedbackR));
 
     const tapLine& earlyL = earlyLines[0];
     const tapLine& earlyR = earlyLines[1];
