@@ -120,14 +120,13 @@ inline __attribute__((always_inline)) plateReverb::output plateReverb::processSa
     ++filterCounter;
 
     // The filters run side by side, two to a register. Their chains are
-    // long, so they start first and the rest of the sample overlaps them:
-    // the damping filters take the tank delays' oldest samples, which the
-    // delays' process calls below return.
-    const double a = tankDelays[left1].oldest();
-    const double c = tankDelays[right1].oldest();
-    double o, t, dampedL, dampedR;
-    svfFilter::processPair(dampingFilters[0], dampingFilters[1], a, c, dampedL, dampedR);
-    svfFilter::processPair(bandLimitFilters[0], bandLimitFilters[1], inL, inR, o, t);
+    // long, so their steps are spread over the rest of the sample, which
+    // overlaps them: the damping filters take the tank delays' oldest
+    // samples, which the delays' process calls below return.
+    svfFilter::stepPair damping(dampingFilters[0], dampingFilters[1], tankDelays[left1].oldest(), tankDelays[right1].oldest());
+    svfFilter::stepPair bandLimit(bandLimitFilters[0], bandLimitFilters[1], inL, inR);
+    damping.step();
+    bandLimit.step();
 
     decayDiffusion = std::clamp(decayGain + 0.15, 0.25, 0.5);
     tankAllpasses[left1].setCoefficient(density);
@@ -136,12 +135,15 @@ inline __attribute__((always_inline)) plateReverb::output plateReverb::processSa
     tankAllpasses[right2].setCoefficient(decayDiffusion);
     const int preDelayLength = toSamples(preDelay);
 
-    double x = preDelayBuffer[preDelayIndex];
-    for (auto& allpass : inputAllpasses)
-        x = allpass.process(x);
+    double x = inputAllpasses[1].process(inputAllpasses[0].process(preDelayBuffer[preDelayIndex]));
+    damping.step();
+    bandLimit.step();
+    x = inputAllpasses[3].process(inputAllpasses[2].process(x));
 
     tankDelays[left1].process(tankAllpasses[left1].process(x + feedbackL));
     tankDelays[right1].process(tankAllpasses[right1].process(x + feedbackR));
+    damping.step();
+    bandLimit.step();
 
     const tapLine& earlyL = earlyLines[0];
     const tapLine& earlyR = earlyLines[1];
@@ -149,6 +151,11 @@ inline __attribute__((always_inline)) plateReverb::output plateReverb::processSa
                                 + 0.3 * earlyL.tap(4) + 0.1 * earlyL.tap(5) + 0.1 * earlyL.tap(6);
     const double reflectionsR = 0.6 * earlyR.tap(1) + 0.4 * earlyR.tap(2) + 0.3 * earlyR.tap(3)
                                 + 0.3 * earlyR.tap(4) + 0.1 * earlyR.tap(5) + 0.1 * earlyR.tap(6);
+    damping.step();
+    bandLimit.step();
+    double o, t, dampedL, dampedR;
+    damping.finish(dampedL, dampedR);
+    bandLimit.finish(o, t);
     const double erL = earlyLines[0].process(0.5 * o + 0.3 * t) + reflectionsL + (0.4 * o + 0.2 * t) * 0.5;
     const double erR = earlyLines[1].process(0.3 * o + 0.5 * t) + reflectionsR + (0.2 * o + 0.4 * t) * 0.5;
 

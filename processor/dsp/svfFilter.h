@@ -22,27 +22,41 @@ public:
         return low;
     }
 
-    // Two filters at once, each lane of the pair doing exactly what
-    // process does, so the results are those of two process calls.
-    static void processPair(svfFilter& a, svfFilter& b, double xa, double xb, double& ya, double& yb)
+    // Two filters side by side, each lane doing exactly what process does,
+    // one of its four inner steps at a time: a caller spreads the four steps
+    // over other work, which then overlaps their long chain.
+    class stepPair
     {
-        using pair = double __attribute__((vector_size(16)));
-        pair low { a.low, b.low };
-        pair band { a.band, b.band };
-        const pair f { a.f, b.f };
-        const pair q { a.q, b.q };
-        const pair x { xa, xb };
-        for (int i = 0; i < 4; ++i)
+    public:
+        stepPair(svfFilter& first, svfFilter& second, double xa, double xb)
+            : a(first), b(second), low { a.low, b.low }, band { a.band, b.band }, f { a.f, b.f },
+              q { a.q, b.q }, x { xa, xb }
+        {
+        }
+
+        void step()
         {
             low += f * band + 1e-25;
-            const pair high = x - low - q * band;
+            const lanes high = x - low - q * band;
             band += f * high;
         }
-        a.low = ya = low[0];
-        b.low = yb = low[1];
-        a.band = band[0];
-        b.band = band[1];
-    }
+
+        // After the four steps: stores both states and gives both outputs.
+        void finish(double& ya, double& yb)
+        {
+            a.low = ya = low[0];
+            b.low = yb = low[1];
+            a.band = band[0];
+            b.band = band[1];
+        }
+
+    private:
+        using lanes = double __attribute__((vector_size(16)));
+        svfFilter& a;
+        svfFilter& b;
+        lanes low, band;
+        const lanes f, q, x;
+    };
 
     double getCoefficient() const { return f; }
 
