@@ -548,23 +548,31 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             chain[i].right = vintageR != nullptr ? vintageR[from + i] * b.G : rawR[i];
         }
 
-        // The seven filters run in two passes: a sample's way through all
-        // seven is longer than the processor can overlap with the next samples.
+        // The seven filters run as two stages a sample apart: a sample's way
+        // through all seven is longer than the processor can overlap with the
+        // next samples, while the stages' work in one step is independent.
         {
-            biquadPair hp (eqHighPass), ls (eqLowShelf), p1 (eqPeak1);
-            for (int i = 0; i < n; ++i)
-                eqHalfway[i] = p1.process (ls.process (hp.process (_mm_cvtpd_ps (load (i)))));
+            biquadPair hp (eqHighPass), ls (eqLowShelf), p1 (eqPeak1), p2 (eqPeak2), p3 (eqPeak3),
+                hs (eqHighShelf), lp (eqLowPass);
+            const auto firstStage = [&] (int i) { return p1.process (ls.process (hp.process (_mm_cvtpd_ps (load (i))))); };
+            const auto secondStage = [&] (int i, __m128 halfway)
+            {
+                const __m128 y = lp.process (hs.process (p3.process (p2.process (halfway))));
+                store (i, mix (both (e), _mm_cvtps_pd (y), both (oneMinusE), load (i)));
+            };
+
+            __m128 halfway = firstStage (0);
+            for (int i = 1; i < n; ++i)
+            {
+                const __m128 next = firstStage (i);
+                secondStage (i - 1, halfway);
+                halfway = next;
+            }
+            secondStage (n - 1, halfway);
+
             hp.store (eqHighPass);
             ls.store (eqLowShelf);
             p1.store (eqPeak1);
-        }
-        {
-            biquadPair p2 (eqPeak2), p3 (eqPeak3), hs (eqHighShelf), lp (eqLowPass);
-            for (int i = 0; i < n; ++i)
-            {
-                const __m128 y = lp.process (hs.process (p3.process (p2.process (eqHalfway[i]))));
-                store (i, mix (both (e), _mm_cvtps_pd (y), both (oneMinusE), load (i)));
-            }
             p2.store (eqPeak2);
             p3.store (eqPeak3);
             hs.store (eqHighShelf);

@@ -230,8 +230,6 @@ private:
     };
     std::array<frame, chainRun> chainFrames {};
     std::array<frame, chainRun> chorusInput {};
-    // The EQ's signal between its two passes.
-    __m128 eqHalfway[chainRun] {};
 
     // Empty until a pair's first design and again after prepareToPlay.
     std::array<std::optional<filterDesign>, numDesigns> lastDesigns {};
