@@ -579,10 +579,24 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             lp.store (eqLowPass);
         }
 
-        for (int i = 0; i < n; ++i)
+        // The saturators' post low-pass runs a sample behind the rest of
+        // them, for the same reason as the EQ's second stage.
         {
-            chain[i].left = oneMinusD * chain[i].left + d * saturators[0].processSample (chain[i].left);
-            chain[i].right = oneMinusD * chain[i].right + d * saturators[1].processSample (chain[i].right);
+            const auto post = [&] (int i, frame shaped)
+            {
+                chain[i].left = oneMinusD * chain[i].left + d * saturators[0].postFilter.lowpass (shaped.left);
+                chain[i].right = oneMinusD * chain[i].right + d * saturators[1].postFilter.lowpass (shaped.right);
+            };
+            const auto shape = [&] (int i) { return frame { saturators[0].shape (chain[i].left), saturators[1].shape (chain[i].right) }; };
+
+            frame shaped = shape (0);
+            for (int i = 1; i < n; ++i)
+            {
+                const frame next = shape (i);
+                post (i - 1, shaped);
+                shaped = next;
+            }
+            post (n - 1, shaped);
         }
 
         if (b.filterChorus)

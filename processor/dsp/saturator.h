@@ -17,7 +17,10 @@ public:
     // 6 Langevin, 7 knee; any other value selects the quadratic.
     void setPositiveCurve(int type);
     void setNegativeCurve(int type);
-    double processSample(double x);
+    double processSample(double x) { return postFilter.lowpass(shape(x)); }
+    // The stages before the post low-pass: pre gain and shelf, the curves
+    // and the DC blocker.
+    double shape(double x);
     // Clears the DC blocker and the filter states; settings stay.
     void reset();
 
@@ -75,7 +78,7 @@ public:
     tptFilter postFilter;
 };
 
-inline double saturator::processSample(double x)
+inline double saturator::shape(double x)
 {
     const double boosted = preFilter.shelf(x) * preGain;
 
@@ -88,6 +91,5 @@ inline double saturator::processSample(double x)
     const double blocked = dcCoefficient * dcOutput + (shaped - dcInput);
     dcInput = shaped;
     dcOutput = blocked;
-
-    return postFilter.lowpass(blocked);
+    return blocked;
 }
