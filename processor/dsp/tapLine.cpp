@@ -3,7 +3,7 @@
 #include <algorithm>
 
 tapLine::tapLine()
-    : buffer(2 * bufferSize, 0.0)
+    : buffer(bufferSize, 0.0)
 {
 }
 
@@ -22,7 +22,7 @@ void tapLine::restart(int newLength, std::initializer_list<int> tapPositions)
     }
 
     // Every index stays below max(length, 1) until the next restart, so only
-    // that part of the buffer and its copy one length on can be read.
-    std::fill(buffer.begin(), buffer.begin() + 2 * (lastIndex + 1), 0.0);
+    // that part of the buffer can be read.
+    std::fill(buffer.begin(), buffer.begin() + lastIndex + 1, 0.0);
     writeIndex = 0;
 }

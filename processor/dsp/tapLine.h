@@ -23,20 +23,24 @@ public:
     double oldest() const { return buffer[writeIndex]; }
 
     // Returns the oldest sample, stores x in its place and advances the
-    // write index, and with it every tap. Each sample is stored twice, at its
-    // index and one length further on, so that a tap reads without wrapping.
+    // write index, and with it every tap.
     double process(double x)
     {
         const double out = buffer[writeIndex];
         buffer[writeIndex] = x;
-        buffer[writeIndex + length] = x;
         if (++writeIndex >= length)
             writeIndex = 0;
         return out;
     }
 
     // A tap reads its position past the write index, wrapped to the length.
-    double tap(int index) const { return buffer[writeIndex + tapPosition[index]]; }
+    double tap(int index) const
+    {
+        int i = writeIndex + tapPosition[index];
+        if (i >= length)
+            i -= length;
+        return buffer[i];
+    }
 
     int getLength() const { return length; }
     int getTapPosition(int index) const { return tapPosition[index]; }
