@@ -621,16 +621,21 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
         chorusLfo2.setFrequency (b.rate2);
         chorusLfo3.setFrequency (b.rate3);
 
+        // The oscillators, which the signal does not touch, run a pass of their own.
+        for (int i = 0; i < n; ++i)
+        {
+            const float l1 = chorusLfo1.getNextSample();
+            const float l2 = chorusLfo2.getNextSample();
+            const float l3 = chorusLfo3.getNextSample();
+            chorusModulation[(size_t) i] = ((l2 + l1) * 0.5f + l3) * 0.5f;
+        }
+
         for (int i = 0; i < n; ++i)
         {
             const double zL = chain[i].left, zR = chain[i].right;
             const double wL = chorusInput[(size_t) i].left;
             const double wR = chorusInput[(size_t) i].right;
-
-            const float l1 = chorusLfo1.getNextSample();
-            const float l2 = chorusLfo2.getNextSample();
-            const float l3 = chorusLfo3.getNextSample();
-            const double m = ((l2 + l1) * 0.5f + l3) * 0.5f;
+            const double m = chorusModulation[(size_t) i];
 
             chorusDelayL.timeMs = chorusBase + depth * (0.5 * chorusBase * m);
             chorusDelayR.timeMs = chorusBase + depth * (-0.5 * chorusBase * m);

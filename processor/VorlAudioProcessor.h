@@ -230,6 +230,7 @@ private:
     };
     std::array<frame, chainRun> chainFrames {};
     std::array<frame, chainRun> chorusInput {};
+    std::array<float, chainRun> chorusModulation {};
 
     // Empty until a pair's first design and again after prepareToPlay.
     std::array<std::optional<filterDesign>, numDesigns> lastDesigns {};
