@@ -662,7 +662,11 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             store (i, mix (both (vm), _mm_setr_pd (verb.left, verb.right), both (oneMinusVm), load (i)));
         }
 
+        // The moving shelf's oscillator, too, runs a pass of its own.
         speedLfo.setFrequency (b.speedRate);
+        for (int i = 0; i < n; ++i)
+            shelfModulation[(size_t) i] = speedLfo.getNextSample() * 100.0f / 100.0f;
+
         biquadPair boost (shelfBoost), cut (shelfCut);
         for (int i = 0; i < n; ++i)
         {
@@ -670,7 +674,7 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             const __m128 x = _mm_cvtpd_ps (g);
             const __m128d boosted = _mm_cvtps_pd (boost.process (x));
             const __m128d cutBack = _mm_cvtps_pd (cut.process (x));
-            const float W = speedLfo.getNextSample() * 100.0f / 100.0f;
+            const float W = shelfModulation[(size_t) i];
             const __m128d shelved = mix (both (W), cutBack, both (1.0f - W), boosted);
             const __m128d h = mix (both (hm), shelved, both (oneMinusHm), g);
             const __m128d o = mix (both (oneMinusS), _mm_setr_pd (rawL[i], rawR[i]), both (S), h);

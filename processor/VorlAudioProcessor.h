@@ -230,7 +230,7 @@ private:
     };
     std::array<frame, chainRun> chainFrames {};
     std::array<frame, chainRun> chorusInput {};
-    std::array<float, chainRun> chorusModulation {};
+    std::array<float, chainRun> chorusModulation {}, shelfModulation {};
 
     // Empty until a pair's first design and again after prepareToPlay.
     std::array<std::optional<filterDesign>, numDesigns> lastDesigns {};
