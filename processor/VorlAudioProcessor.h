@@ -222,7 +222,8 @@ private:
     std::array<std::atomic<float>*, numVorlParameters> rawValues {};
 
     // The two channels of the chain between its modules, a run of samples at a
-    // time, and the chorus's (filtered) input.
+    // time, the chorus's (filtered) input and the oscillators' values for the
+    // chorus and the moving shelf.
     static constexpr int chainRun = 256;
     struct alignas (16) frame
     {
