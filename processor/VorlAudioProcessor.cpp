@@ -47,6 +47,23 @@ void resetPair (biquadFilter (&pair)[2])
     pair[0].reset();
     pair[1].reset();
 }
+
+// Runs a sample's second stage one sample behind its first, over n >= 1
+// samples: a sample's way through both is longer than the processor can
+// overlap with the next samples, while the two stages' work in one step
+// is independent.
+template <typename First, typename Second>
+inline void runStaggered (int n, First&& first, Second&& second)
+{
+    auto carried = first (0);
+    for (int i = 1; i < n; ++i)
+    {
+        auto next = first (i);
+        second (i - 1, carried);
+        carried = next;
+    }
+    second (n - 1, carried);
+}
 }
 
 VorlAudioProcessor::VorlAudioProcessor()
@@ -548,9 +565,7 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             chain[i].right = vintageR != nullptr ? vintageR[from + i] * b.G : rawR[i];
         }
 
-        // The seven filters run as two stages a sample apart: a sample's way
-        // through all seven is longer than the processor can overlap with the
-        // next samples, while the stages' work in one step is independent.
+        // The seven filters run as two stages a sample apart.
         {
             biquadPair hp (eqHighPass), ls (eqLowShelf), p1 (eqPeak1), p2 (eqPeak2), p3 (eqPeak3),
                 hs (eqHighShelf), lp (eqLowPass);
@@ -561,14 +576,7 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
                 store (i, mix (both (e), _mm_cvtps_pd (y), both (oneMinusE), load (i)));
             };
 
-            __m128 halfway = firstStage (0);
-            for (int i = 1; i < n; ++i)
-            {
-                const __m128 next = firstStage (i);
-                secondStage (i - 1, halfway);
-                halfway = next;
-            }
-            secondStage (n - 1, halfway);
+            runStaggered (n, firstStage, secondStage);
 
             hp.store (eqHighPass);
             ls.store (eqLowShelf);
@@ -579,24 +587,15 @@ void VorlAudioProcessor::processSection (juce::AudioBuffer<float>& buffer, int s
             lp.store (eqLowPass);
         }
 
-        // The saturators' post low-pass runs a sample behind the rest of
-        // them, for the same reason as the EQ's second stage.
+        // The saturators' post low-pass runs a sample behind the rest of them.
         {
+            const auto shape = [&] (int i) { return frame { saturators[0].shape (chain[i].left), saturators[1].shape (chain[i].right) }; };
             const auto post = [&] (int i, frame shaped)
             {
                 chain[i].left = oneMinusD * chain[i].left + d * saturators[0].postFilter.lowpass (shaped.left);
                 chain[i].right = oneMinusD * chain[i].right + d * saturators[1].postFilter.lowpass (shaped.right);
             };
-            const auto shape = [&] (int i) { return frame { saturators[0].shape (chain[i].left), saturators[1].shape (chain[i].right) }; };
-
-            frame shaped = shape (0);
-            for (int i = 1; i < n; ++i)
-            {
-                const frame next = shape (i);
-                post (i - 1, shaped);
-                shaped = next;
-            }
-            post (n - 1, shaped);
+            runStaggered (n, shape, post);
         }
 
         if (b.filterChorus)
