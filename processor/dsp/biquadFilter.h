@@ -4,32 +4,18 @@
 
 #include <emmintrin.h>
 
-// JUCE's IIR filter with its per-sample step inline, so that a chain of
-// filters runs without a call per filter and sample. Coefficients and
-// resets still go through the filter's spin lock.
+// JUCE's IIR filter, whose states a biquadPair steps inline. Coefficients
+// and resets still go through the filter's spin lock.
 class biquadFilter : public juce::IIRFilter
 {
-public:
-    // The same arithmetic as processSingleSampleRaw, small results
-    // snapped to zero as JUCE snaps them.
-    float processSample(float in) noexcept
-    {
-        const float* c = coefficients.coefficients;
-        float out = c[0] * in + v1;
-        if (! (out < -1.0e-8f || out > 1.0e-8f))
-            out = 0.0f;
-        v1 = c[1] * in - c[3] * out + v2;
-        v2 = c[2] * in - c[4] * out;
-        return out;
-    }
-
 private:
     friend class biquadPair;
 };
 
 // A left and a right filter stepped side by side, lanes 0 and 1 of one
-// register, for a run of samples: each lane does exactly what
-// biquadFilter::processSample does. The states are written back by store.
+// register, for a run of samples: each lane does the arithmetic of JUCE's
+// processSingleSampleRaw, small results snapped to zero as JUCE snaps them.
+// The states are written back by store.
 class biquadPair
 {
 public:

@@ -11,20 +11,9 @@ public:
     void setCutoff(double cutoffHz);
     void clear();
 
-    double process(double x)
-    {
-        for (int i = 0; i < 4; ++i)
-        {
-            low += f * band + 1e-25;
-            const double high = x - low - q * band;
-            band += f * high;
-        }
-        return low;
-    }
-
-    // Two filters side by side, each lane doing exactly what process does,
-    // one of its four inner steps at a time: a caller spreads the four steps
-    // over other work, which then overlaps their long chain.
+    // Two filters side by side, one lane each, one of the four inner steps
+    // of a sample at a time: a caller spreads the four steps over other
+    // work, which then overlaps their long chain.
     class stepPair
     {
     public:
